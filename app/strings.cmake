@@ -1,0 +1,1 @@
+# strings: to be written

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "starters/starter_values.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kestrel {
+
+// Reads the fourteen values at the family's positions, reading only those bytes.
+// Returns nothing for a family of neither length (3: RSE, 4: FRLG).
+// Throws RomError: NotFound, NoPermission, TooShort (the file ends before the family's
+// highest position), ReadFailed. Bases are the decimal texts of the offset table.
+std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
+                                          std::string_view family,
+                                          std::string_view starterOffset,
+                                          std::string_view rivalOffset,
+                                          std::string_view giftCodeOffset);
+
+// Writes the values in place, one byte at each position, nothing else.
+// All or nothing: throws RomError NoByteForm, NotFound, NoPermission or TooShort before
+// any byte is written; WriteFailed when a write, the sync or the close failed and every
+// byte was put back; RestoreFailed when putting them back failed too.
+// Clears read-only first (for a family of neither length too, which writes nothing).
+void WriteStarters(const std::filesystem::path& path, std::string_view family,
+                   std::string_view starterOffset, std::string_view rivalOffset,
+                   std::string_view giftCodeOffset, const StarterValues& values);
+
+// One byte of a write, at a file offset.
+struct ByteWrite {
+    std::uint64_t offset;
+    std::uint8_t value;
+};
+
+// The bytes WriteStarters writes, in its order. Reads nothing; throws RomError
+// NoByteForm (naming `path` and the field) for a value without a byte form.
+std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
+                                         std::string_view family,
+                                         std::string_view starterOffset,
+                                         std::string_view rivalOffset,
+                                         std::string_view giftCodeOffset,
+                                         const StarterValues& values);
+
+// The bytes at the given offsets (in that order), read in as few runs as is cheap.
+// Throws RomError like ReadStarters.
+std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
+                                      const std::vector<std::uint64_t>& offsets);
+
+} // namespace kestrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+namespace kestrel {
+
+// The fourteen edited values. Species and items are selection indices, held signed:
+// a value read may lie outside its list and is carried unchanged; -1 is "no selection".
+struct StarterValues {
+    std::array<int, 6> species{}; // 0..2 the starter balls, 3..5 the rival's frames
+    int starterLevel = 0;
+    int heldItem = 0;
+    std::array<int, 3> rivalLevel{};
+    std::array<int, 3> rivalItem{};
+};
+
+// Every value by name, for tables and loops.
+enum class Field {
+    Species0,
+    Species1,
+    Species2,
+    Species3,
+    Species4,
+    Species5,
+    StarterLevel,
+    HeldItem,
+    RivalLevel0,
+    RivalLevel1,
+    RivalLevel2,
+    RivalItem0,
+    RivalItem1,
+    RivalItem2,
+};
+inline constexpr int kFieldCount = 14;
+
+int& ValueOf(StarterValues& values, Field field);
+int ValueOf(const StarterValues& values, Field field);
+
+// An English description of a field for messages, such as "rival's 2nd Pokémon".
+const char* FieldLabel(Field field);
+
+} // namespace kestrel
