@@ -1,0 +1,159 @@
+#include "synthetic_rom.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace kestrel::testing {
+
+namespace fs = std::filesystem;
+
+Build EnglishEmerald() { return {"POKEMON EMER", "BPEE", 0, "RSE", 5971448, 3201841, 3202009, 725368}; }
+
+Build EnglishRuby(std::uint8_t version) {
+    if (version == 0)
+        return {"POKEMON RUBY", "AXVE", 0, "RSE", 4159172, 2028213, 2028381, 532904};
+    return {"POKEMON RUBY", "AXVE", version, "RSE", 4159200, 2028237, 2028405, 532936};
+}
+
+Build EnglishFireRed(std::uint8_t version) {
+    if (version == 0)
+        return {"POKEMON FIRE", "BPRE", 0, "FRLG", 1481653, 2340852, 0, 0};
+    return {"POKEMON FIRE", "BPRE", version, "FRLG", 1481773, 2340964, 0, 0};
+}
+
+Build GermanLeafGreen() { return {"POKEMON LEAF", "BPGD", 0, "FRLG", 1481468, 2340512, 0, 0}; }
+
+std::uint64_t MinimumSize(const Build& build) {
+    const std::int64_t highest =
+        std::max({build.a + 600, build.bMale + 200, build.bFemale + 200, build.c + 16});
+    const std::uint64_t mib = 1024 * 1024;
+    return (static_cast<std::uint64_t>(highest) / mib + 1) * mib;
+}
+
+namespace {
+
+std::fstream OpenForUpdate(const fs::path& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot open test file " + path.string());
+    return file;
+}
+
+void PutBytes(std::fstream& file, std::uint64_t offset, const std::vector<std::uint8_t>& bytes) {
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutText(std::fstream& file, std::uint64_t offset, const std::string& text) {
+    PutBytes(file, offset, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// A species selection index as the game stores it (index 256 and above: game's + 1).
+std::vector<std::uint8_t> SpeciesBytes(int index) {
+    if (index <= 255)
+        return {static_cast<std::uint8_t>(index), 0};
+    return {static_cast<std::uint8_t>(index - 255), 1};
+}
+
+void PutRivalEntry(std::fstream& file, std::int64_t level, int species) {
+    const auto l = static_cast<std::uint64_t>(level);
+    PutBytes(file, l, {5});
+    PutBytes(file, l + 2, SpeciesBytes(species));
+    PutBytes(file, l + 4, {0, 0});
+}
+
+void CreateSparse(const fs::path& path, std::uint64_t size) {
+    { std::ofstream create(path, std::ios::binary | std::ios::trunc); }
+    fs::resize_file(path, size);
+}
+
+} // namespace
+
+void MakeHeaderOnly(const fs::path& path, const std::string& title, const std::string& code,
+                    std::uint8_t version, std::uint64_t size) {
+    CreateSparse(path, size);
+    auto file = OpenForUpdate(path);
+    if (size >= 0xA0 + title.size())
+        PutText(file, 0xA0, title);
+    if (size >= 0xAC + code.size())
+        PutText(file, 0xAC, code);
+    if (size > 0xBC)
+        PutBytes(file, 0xBC, {version});
+}
+
+void MakeRom(const fs::path& path, const Build& build, std::uint64_t size) {
+    MakeHeaderOnly(path, build.title, build.code, build.version,
+                   size == 0 ? MinimumSize(build) : size);
+}
+
+void PutRetailValues(const fs::path& path, const Build& build) {
+    auto file = OpenForUpdate(path);
+    const auto a = static_cast<std::uint64_t>(build.a);
+    if (build.family == "RSE") {
+        PutBytes(file, a, {21, 1, 24, 1, 27, 1});
+        PutBytes(file, static_cast<std::uint64_t>(build.c), {0x05, 0x21, 0x00, 0x22, 0x00, 0x23});
+        for (const std::int64_t b : {build.bMale, build.bFemale}) {
+            PutRivalEntry(file, b + 53, 279);
+            PutRivalEntry(file, b + 109, 282);
+            PutRivalEntry(file, b - 3, 276);
+        }
+    } else {
+        PutBytes(file, a, SpeciesBytes(1));
+        PutBytes(file, a + 461, SpeciesBytes(7));
+        PutBytes(file, a + 515, SpeciesBytes(4));
+        PutBytes(file, a + 5, SpeciesBytes(4));
+        PutBytes(file, a + 466, SpeciesBytes(1));
+        PutBytes(file, a + 520, SpeciesBytes(7));
+        PutBytes(file, a + 217, {5, 0, 0});
+        PutRivalEntry(file, build.bMale + 14, 4);
+        PutRivalEntry(file, build.bMale + 6, 1);
+        PutRivalEntry(file, build.bMale - 2, 7);
+    }
+}
+
+void MakeRetailRom(const fs::path& path, const Build& build, std::uint64_t size) {
+    MakeRom(path, build, size);
+    PutRetailValues(path, build);
+}
+
+void PokeByte(const fs::path& path, std::uint64_t offset, std::uint8_t value) {
+    auto file = OpenForUpdate(path);
+    PutBytes(file, offset, {value});
+}
+
+std::uint8_t PeekByte(const fs::path& path, std::uint64_t offset) {
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(offset));
+    char c = 0;
+    if (!file.get(c))
+        throw std::runtime_error("cannot read test file " + path.string());
+    return static_cast<std::uint8_t>(c);
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+TempDir::TempDir() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = fs::temp_directory_path() /
+            ("kestrel-test-" + std::to_string(stamp) + "-" + std::to_string(random()) + "-" +
+             std::to_string(counter++));
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+} // namespace kestrel::testing

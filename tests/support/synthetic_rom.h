@@ -1,0 +1,62 @@
+#pragma once
+
+// Synthetic ROM images for tests, made at run time: a sparse file of the requested size
+// holding a cartridge header and, where asked, the values an unmodified retail build
+// holds at its positions. No byte of a real game is used.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestrel::testing {
+
+struct Build {
+    std::string title;   // 12 characters, e.g. "POKEMON EMER"
+    std::string code;    // 4 characters, e.g. "BPEE"
+    std::uint8_t version = 0;
+    std::string family;  // "RSE" or "FRLG"
+    std::int64_t a = 0, bMale = 0, bFemale = 0, c = 0; // bFemale and c: RSE only
+};
+
+// A few real builds' headers and bases, for fixtures.
+Build EnglishEmerald();        // BPEE v0: A 5971448, B 3201841/3202009, C 725368
+Build EnglishRuby(std::uint8_t version = 0);
+Build EnglishFireRed(std::uint8_t version = 0); // v0: A 1481653, B 2340852
+Build GermanLeafGreen();
+
+// Enough bytes for every position of the build (rounded up to a whole MiB).
+std::uint64_t MinimumSize(const Build& build);
+
+// Creates (or replaces) a sparse file of `size` bytes (0: MinimumSize) with the header.
+void MakeRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
+// Only the header: title, code, version at 0xA0, 0xAC, 0xBC.
+void MakeHeaderOnly(const std::filesystem::path& path, const std::string& title,
+                    const std::string& code, std::uint8_t version, std::uint64_t size = 192);
+
+// The values of an unmodified retail ROM: RSE starters 276/279/282 (bytes 21/1, 24/1,
+// 27/1), C = 05 21 00 22 00 23, rival 279/282/276 at level 5 without items (in both
+// rival columns); FRLG starters 1/7/4 with the rival's 4/1/7 at A+5/A+466/A+520 and
+// in the entries at B, level 5, no items.
+void PutRetailValues(const std::filesystem::path& path, const Build& build);
+// The same into a ROM created first with MakeRom.
+void MakeRetailRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
+
+void PokeByte(const std::filesystem::path& path, std::uint64_t offset, std::uint8_t value);
+std::uint8_t PeekByte(const std::filesystem::path& path, std::uint64_t offset);
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+// A fresh empty folder below the system's temporary folder, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace kestrel::testing
