@@ -6,6 +6,7 @@
 #include "starters/starter_values.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -92,5 +93,17 @@ struct FamilyMap {
 
 // The map of a family chosen by its length (3: RSE, 4: FRLG), or null for neither.
 const FamilyMap* MapForFamily(std::string_view family);
+
+// The bases A, B, C as numbers. C is parsed for the RSE family alone.
+struct Bases {
+    std::int64_t a = 0, b = 0, c = 0;
+};
+// Throws std::invalid_argument for a base that is not decimal text.
+Bases ParseBases(std::string_view family, std::string_view a, std::string_view b,
+                 std::string_view c);
+// The file offset of a slot's first byte; throws std::invalid_argument before offset 0.
+std::uint64_t Place(const Slot& slot, const Bases& bases);
+// The slot a field is read from.
+const Slot& ReadSlot(const FamilyMap& map, Field field);
 
 } // namespace kestrel::detail

@@ -8,3 +8,4 @@
 #include "starters/encoding.h"
 #include "starters/starter_io.h"
 #include "starters/starter_values.h"
+#include "starters/trainer_records.h"

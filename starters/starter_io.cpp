@@ -3,10 +3,11 @@
 #include "rom/rom_file.h"
 #include "starters/encoding.h"
 #include "starters/field_map.h"
+#include "starters/trainer_records.h"
+#include "starters/trainer_search.h"
 #include "starters/write_engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -19,35 +20,9 @@ using detail::Encoding;
 using detail::FamilyMap;
 using detail::Slot;
 
-struct Bases {
-    std::int64_t a = 0, b = 0, c = 0;
-};
-
-std::int64_t ParseBase(std::string_view text) {
-    std::int64_t value = -1;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        throw std::invalid_argument("offset \"" + std::string(text) + "\" is not a decimal number");
-    return value;
-}
-
-Bases ParseBases(std::string_view family, std::string_view a, std::string_view b,
-                 std::string_view c) {
-    Bases bases{ParseBase(a), ParseBase(b), 0};
-    if (family.size() == 3) // C belongs to the RSE family alone
-        bases.c = ParseBase(c);
-    return bases;
-}
-
-// The file offset of a slot's first byte.
-std::uint64_t Place(const Slot& slot, const Bases& bases) {
-    const std::int64_t base =
-        slot.base == Base::A ? bases.a : (slot.base == Base::B ? bases.b : bases.c);
-    const std::int64_t place = base + slot.offset;
-    if (place < 0)
-        throw std::invalid_argument("a position lies before the start of the file");
-    return static_cast<std::uint64_t>(place);
-}
+using detail::Bases;
+using detail::Place;
+using detail::ReadSlot;
 
 // The offsets a slot is read from, in the order its decoder takes them.
 void AppendReadOffsets(const Slot& slot, const Bases& bases, std::vector<std::uint64_t>& out) {
@@ -70,11 +45,6 @@ std::uint64_t HighestPosition(const FamilyMap& map, const Bases& bases) {
         highest = std::max(highest, last);
     }
     return highest;
-}
-
-const Slot& ReadSlot(const FamilyMap& map, Field field) {
-    return *std::find_if(map.slots.begin(), map.slots.end(),
-                         [&](const Slot& s) { return s.field == field && s.readHere; });
 }
 
 [[noreturn]] void NoByteForm(const std::filesystem::path& path, Field field,
@@ -135,7 +105,7 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
         file.Close();
         return std::nullopt;
     }
-    const Bases bases = ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
+    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
     file.RequireRange(HighestPosition(*map, bases), 1);
 
     std::vector<std::uint64_t> offsets;
@@ -176,10 +146,23 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
     const FamilyMap* map = detail::MapForFamily(family);
     if (map == nullptr)
         return writes;
-    const Bases bases = ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
+    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
     writes.reserve(40);
     for (const Slot& slot : map->slots)
         AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+
+    // A rival's item takes effect only when its trainer record says the party carries
+    // items; an entry without an item leaves its record as it is.
+    const std::array<bool, 3> withItem{values.rivalItem[0] != 0, values.rivalItem[1] != 0,
+                                       values.rivalItem[2] != 0};
+    if (withItem[0] || withItem[1] || withItem[2]) {
+        detail::RomFile file(detail::SystemFileOps(), path, false);
+        const auto records = detail::FindRivalRecordsIn(file, *map, bases, withItem);
+        file.Close();
+        for (const auto& record : records)
+            if (record)
+                writes.push_back({*record, kPartyFlagHeldItem});
+    }
     return writes;
 }
 

@@ -35,8 +35,11 @@ struct ByteWrite {
     std::uint8_t value;
 };
 
-// The bytes WriteStarters writes, in its order. Reads nothing; throws RomError
-// NoByteForm (naming `path` and the field) for a value without a byte form.
+// The bytes WriteStarters writes, in its order: the values' bytes, then party flag 2 in
+// the trainer record of each rival entry that has an item and a record that can be
+// found (see trainer_records.h). Reads the file only to find those records. Throws
+// RomError NoByteForm (naming `path` and the field) for a value without a byte form,
+// and like ReadStarters when the file cannot be read.
 std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
                                          std::string_view family,
                                          std::string_view starterOffset,
