@@ -137,7 +137,9 @@ std::uint8_t PeekByte(const fs::path& path, std::uint64_t offset) {
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(fs::file_size(path)));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 TempDir::TempDir() {

@@ -1,0 +1,274 @@
+// Rival held items: each rival entry is the whole party of one trainer record, and the
+// record's party flags must say "entries carry a held item" for the game to read it.
+// Fixtures place realistic 40-byte records (flags at +0, party size at +32, party
+// pointer at +36) about 30 KiB after the parties of a synthetic retail-like image.
+#include "kestrel_core.h"
+#include "starters/write_engine.h"
+#include "synthetic_rom.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kestrel {
+namespace {
+
+using testing::Build;
+using testing::TempDir;
+
+// Entry start (level position - 2) of rival frames 0, 1, 2.
+std::array<std::uint64_t, 3> Entries(const Build& build, std::int64_t b) {
+    if (build.family == "RSE")
+        return {static_cast<std::uint64_t>(b + 51), static_cast<std::uint64_t>(b + 107),
+                static_cast<std::uint64_t>(b - 5)};
+    return {static_cast<std::uint64_t>(b + 12), static_cast<std::uint64_t>(b + 4),
+            static_cast<std::uint64_t>(b - 4)};
+}
+
+struct Record {
+    std::uint8_t flags = 0;
+    std::uint8_t partySize = 1;
+};
+
+void PutWord(const std::filesystem::path& path, std::uint64_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        testing::PokeByte(path, at + static_cast<std::uint64_t>(i),
+                          static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutRecord(const std::filesystem::path& path, std::uint64_t record, std::uint64_t entry,
+               Record shape = {}) {
+    testing::PokeByte(path, record, shape.flags);
+    testing::PokeByte(path, record + 32, shape.partySize);
+    PutWord(path, record + 36, static_cast<std::uint32_t>(0x08000000 + entry));
+}
+
+// Records of frames 0..2 as in a retail build: word-aligned, 40 bytes apart, about 30 KiB
+// after the party.
+std::array<std::uint64_t, 3> RecordsFor(std::int64_t b) {
+    const auto base = (static_cast<std::uint64_t>(b) + 30272) / 4 * 4;
+    return {base + 120, base + 240, base};
+}
+
+class RivalRecords : public ::testing::Test {
+protected:
+    void Make(const Build& build) {
+        build_ = build;
+        path_ = dir_ / "rom.gba";
+        testing::MakeRetailRom(path_, build_);
+    }
+    void PutAllRecords(std::int64_t b) {
+        const auto entries = Entries(build_, b);
+        const auto records = RecordsFor(b);
+        for (std::size_t j = 0; j < 3; ++j)
+            PutRecord(path_, records[j], entries[j]);
+    }
+    RomMatch Match(bool male) { return MatchRom(ReadRomHeader(path_), male); }
+    StarterValues Read(const RomMatch& m) {
+        return *ReadStarters(path_, *m.family, *m.starterOffset, *m.rivalOffset,
+                             m.giftCodeOffset.value_or(""));
+    }
+    void Write(const RomMatch& m, const StarterValues& v) {
+        WriteStarters(path_, *m.family, *m.starterOffset, *m.rivalOffset,
+                      m.giftCodeOffset.value_or(""), v);
+    }
+
+    TempDir dir_;
+    Build build_;
+    std::filesystem::path path_;
+};
+
+TEST_F(RivalRecords, EmeraldRecordsOfTheRetailLayoutAreFound) {
+    Make(testing::EnglishEmerald());
+    // English Emerald, male column: entries 3201892, 3201948, 3201836 (frames 1, 2, 3)
+    // and their records at 0x3151E8, 0x315260, 0x315170.
+    PutRecord(path_, 0x3151E8, 3201892);
+    PutRecord(path_, 0x315260, 3201948);
+    PutRecord(path_, 0x315170, 3201836);
+    const auto records = FindRivalRecords(path_, "RSE", "3201841");
+    EXPECT_EQ(records[0], std::optional<std::uint64_t>(0x3151E8));
+    EXPECT_EQ(records[1], std::optional<std::uint64_t>(0x315260));
+    EXPECT_EQ(records[2], std::optional<std::uint64_t>(0x315170));
+}
+
+TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
+    for (const Build& build : {testing::EnglishEmerald(), testing::EnglishFireRed()}) {
+        SCOPED_TRACE(build.title);
+        Make(build);
+        PutAllRecords(build.bMale);
+        const RomMatch m = Match(true);
+        StarterValues v = Read(m);
+        v.rivalItem = {13, 0, 200};
+        const auto before = testing::ReadWholeFile(path_);
+        Write(m, v);
+        const auto after = testing::ReadWholeFile(path_);
+
+        const auto records = RecordsFor(build.bMale);
+        EXPECT_EQ(after[records[0]], 2);
+        EXPECT_EQ(after[records[1]], 0) << "an entry without an item keeps its flags";
+        EXPECT_EQ(after[records[2]], 2);
+        EXPECT_EQ(Read(m).rivalItem, v.rivalItem);
+
+        // Every other changed byte is one the plan without records writes.
+        const auto plan = PlanStarterWrites(path_, *m.family, *m.starterOffset, *m.rivalOffset,
+                                            m.giftCodeOffset.value_or(""), v);
+        std::vector<bool> planned(before.size());
+        for (const ByteWrite& w : plan)
+            planned[w.offset] = true;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i])
+                EXPECT_TRUE(planned[i]) << "byte " << i << " changed outside the plan";
+    }
+}
+
+TEST_F(RivalRecords, NoItemsWriteExactlyWhatTheyWroteBefore) {
+    Make(testing::EnglishEmerald());
+    PutAllRecords(build_.bMale);
+    const RomMatch m = Match(true);
+    const StarterValues v = Read(m);
+    const auto plan = PlanStarterWrites(path_, *m.family, *m.starterOffset, *m.rivalOffset,
+                                        *m.giftCodeOffset, v);
+    EXPECT_EQ(plan.size(), 25u) << "14 values in 25 bytes, no flag byte";
+    const auto before = testing::ReadWholeFile(path_);
+    Write(m, v);
+    auto expected = before;
+    expected[static_cast<std::size_t>(build_.c + 5)] = 50; // the one byte a plain re-save changes
+    EXPECT_EQ(testing::ReadWholeFile(path_), expected);
+}
+
+TEST_F(RivalRecords, MaleAndFemaleColumnsSetTheirOwnRecords) {
+    Make(testing::EnglishEmerald());
+    PutAllRecords(build_.bMale);
+    const auto female = RecordsFor(build_.bFemale);
+    const auto femaleEntries = Entries(build_, build_.bFemale);
+    // The female rival's records lie 1 KiB further on.
+    for (std::size_t j = 0; j < 3; ++j)
+        PutRecord(path_, female[j] + 1024, femaleEntries[j]);
+
+    const RomMatch f = Match(false);
+    StarterValues v = Read(f);
+    v.rivalItem = {1, 1, 1};
+    Write(f, v);
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(testing::PeekByte(path_, female[j] + 1024), 2);
+        EXPECT_EQ(testing::PeekByte(path_, RecordsFor(build_.bMale)[j]), 0);
+    }
+}
+
+struct Broken {
+    const char* name;
+    void (*spoil)(const std::filesystem::path&, std::uint64_t record, std::uint64_t entry);
+};
+
+const Broken kBroken[] = {
+    {"SecondPointer",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
+         PutWord(p, record + 4096, static_cast<std::uint32_t>(0x08000000 + entry));
+     }},
+    {"PartyOfTwo",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
+         testing::PokeByte(p, record + 32, 2);
+     }},
+    {"FlagsOne",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
+         testing::PokeByte(p, record, 1);
+     }},
+    {"FlagsThree",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
+         testing::PokeByte(p, record, 3);
+     }},
+    {"PointerBeyondTheWindow",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
+         PutWord(p, record + 36, 0); // move the only pointer past 256 KiB
+         const std::uint64_t far = entry + 8 + 256 * 1024 + 64;
+         PutRecord(p, far - 36, entry);
+     }},
+    {"UnalignedPointer",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
+         PutWord(p, record + 36, 0);
+         PutWord(p, record + 37, static_cast<std::uint32_t>(0x08000000 + entry));
+     }},
+};
+
+class RivalRecordsRefused : public RivalRecords, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(RivalRecordsRefused, NoRecordAndNoFlagWritten) {
+    Make(testing::EnglishFireRed());
+    PutAllRecords(build_.bMale);
+    const auto entries = Entries(build_, build_.bMale);
+    const auto records = RecordsFor(build_.bMale);
+    GetParam().spoil(path_, records[1], entries[1]);
+
+    const auto found = FindRivalRecords(path_, "FRLG", std::to_string(build_.bMale));
+    EXPECT_TRUE(found[0].has_value());
+    EXPECT_FALSE(found[1].has_value());
+    EXPECT_TRUE(found[2].has_value());
+
+    const RomMatch m = Match(true);
+    StarterValues v = Read(m);
+    v.rivalItem = {0, 5, 0};
+    const auto before = testing::ReadWholeFile(path_);
+    Write(m, v);
+    const auto after = testing::ReadWholeFile(path_);
+    for (std::uint64_t at = records[1]; at < records[1] + 40; ++at)
+        EXPECT_EQ(after[at], before[at]) << "record byte " << at - records[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Broken, RivalRecordsRefused, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Fails the k-th write only; the restore goes through.
+class FailingWrite : public detail::FileOps {
+public:
+    explicit FailingWrite(int failAt) : failAt_(failAt) {}
+    int Open(const std::filesystem::path& p, bool w, std::error_code& ec) override {
+        return real().Open(p, w, ec);
+    }
+    std::uint64_t Size(int h, std::error_code& ec) override { return real().Size(h, ec); }
+    std::size_t ReadAt(int h, std::uint64_t o, std::span<std::uint8_t> b,
+                       std::error_code& ec) override {
+        return real().ReadAt(h, o, b, ec);
+    }
+    std::size_t WriteAt(int h, std::uint64_t o, std::span<const std::uint8_t> b,
+                        std::error_code& ec) override {
+        if (++writes_ == failAt_) {
+            ec = std::make_error_code(std::errc::no_space_on_device);
+            return 0;
+        }
+        return real().WriteAt(h, o, b, ec);
+    }
+    void Sync(int h, std::error_code& ec) override { real().Sync(h, ec); }
+    void Close(int h, std::error_code& ec) override { real().Close(h, ec); }
+    void MakeWritable(const std::filesystem::path& p, std::error_code& ec) override {
+        real().MakeWritable(p, ec);
+    }
+
+private:
+    static detail::FileOps& real() { return detail::SystemFileOps(); }
+    int failAt_;
+    int writes_ = 0;
+};
+
+TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
+    Make(testing::EnglishEmerald());
+    PutAllRecords(build_.bMale);
+    const RomMatch m = Match(true);
+    StarterValues v = Read(m);
+    v.rivalItem = {7, 8, 9};
+    const auto before = testing::ReadWholeFile(path_);
+    // 25 value bytes, then three flag bytes: fail the last flag, and the first.
+    for (const int failAt : {28, 26}) {
+        FailingWrite ops(failAt);
+        try {
+            detail::WriteStartersWith(ops, path_, *m.family, *m.starterOffset, *m.rivalOffset,
+                                      *m.giftCodeOffset, v);
+            ADD_FAILURE() << "the write should have failed at " << failAt;
+        } catch (const RomError& e) {
+            EXPECT_EQ(e.kind(), RomError::Kind::WriteFailed);
+        }
+        EXPECT_EQ(testing::ReadWholeFile(path_), before) << "failing write " << failAt;
+    }
+}
+
+} // namespace
+} // namespace kestrel
