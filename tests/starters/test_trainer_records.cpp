@@ -115,9 +115,11 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
         std::vector<bool> planned(before.size());
         for (const ByteWrite& w : plan)
             planned[w.offset] = true;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            if (before[i] != after[i])
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] != after[i]) {
                 EXPECT_TRUE(planned[i]) << "byte " << i << " changed outside the plan";
+            }
+        }
     }
 }
 
