@@ -11,7 +11,9 @@ namespace {
 bool VersionMatches(const detail::BuildRow& row, const std::string& version) {
     if (row.versions[0].empty())
         return true;
-    return std::find(row.versions.begin(), row.versions.end(), version) != row.versions.end();
+    // A row naming one version leaves its second entry empty: an empty text matches none.
+    return !version.empty() &&
+           std::find(row.versions.begin(), row.versions.end(), version) != row.versions.end();
 }
 
 std::optional<std::string> Text(std::string_view value) {
