@@ -142,6 +142,25 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
     return bytes;
 }
 
+void FillBytes(const fs::path& path, std::uint64_t offset, std::uint64_t count,
+               std::uint8_t value) {
+    if (offset + count > fs::file_size(path))
+        throw std::runtime_error("fill beyond the end of test file " + path.string());
+    auto file = OpenForUpdate(path);
+    PutBytes(file, offset, std::vector<std::uint8_t>(static_cast<std::size_t>(count), value));
+}
+
+std::vector<std::uint64_t> DifferingOffsets(const std::vector<std::uint8_t>& before,
+                                            const std::vector<std::uint8_t>& after) {
+    if (before.size() != after.size())
+        throw std::runtime_error("the file changed its size");
+    std::vector<std::uint64_t> offsets;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            offsets.push_back(i);
+    return offsets;
+}
+
 TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};
     std::random_device random;

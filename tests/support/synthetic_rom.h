@@ -44,6 +44,12 @@ void MakeRetailRom(const std::filesystem::path& path, const Build& build, std::u
 void PokeByte(const std::filesystem::path& path, std::uint64_t offset, std::uint8_t value);
 std::uint8_t PeekByte(const std::filesystem::path& path, std::uint64_t offset);
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+// Sets `count` bytes from `offset` to `value` (inside the file; it is not extended).
+void FillBytes(const std::filesystem::path& path, std::uint64_t offset, std::uint64_t count,
+               std::uint8_t value);
+// The file offsets at which two equally long files differ, in ascending order.
+std::vector<std::uint64_t> DifferingOffsets(const std::vector<std::uint8_t>& before,
+                                            const std::vector<std::uint8_t>& after);
 
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {
