@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrel::cli {
+
+// The exit codes kestrel-cli documents in --help and its man page.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitRefused = 2; // not recognised, too short, value refused
+inline constexpr int kExitInputOutput = 3;
+
+// Ends a command: `what()` is the one-line message for standard error (without the
+// program's name), `exitCode()` what the process returns.
+class Failure : public std::runtime_error {
+public:
+    Failure(int exitCode, const std::string& message)
+        : std::runtime_error(message), exitCode_(exitCode) {}
+    int exitCode() const noexcept { return exitCode_; }
+
+private:
+    int exitCode_;
+};
+
+} // namespace kestrel::cli
