@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="2">
+        <source>About</source>
+        <extracomment>Caption of the About window.</extracomment>
+        <translation>Informazioni su</translation>
+    </message>
+    <message id="1000">
+        <source>&amp;File</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="1001">
+        <source>Open ROM...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Apri ROM...</translation>
+    </message>
+    <message id="1002">
+        <source>Reload ROM</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Ricarica ROM</translation>
+    </message>
+    <message id="1003">
+        <source>Save ROM</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Salva ROM</translation>
+    </message>
+    <message id="1004">
+        <source>Exit</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message id="1005">
+        <source>&amp;Help</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message id="1006">
+        <source>Readme</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Leggimi</translation>
+    </message>
+    <message id="1007">
+        <source>About</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message id="1009">
+        <source>ROM Information</source>
+        <extracomment>Caption of the ROM information frame; also opens the "not supported" message.</extracomment>
+        <translation>Informazioni ROM</translation>
+    </message>
+    <message id="1010">
+        <source>Name:</source>
+        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message id="1011">
+        <source>Code:</source>
+        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <translation>Codice:</translation>
+    </message>
+    <message id="1012">
+        <source>Language:</source>
+        <extracomment>Label of the ROM information frame.</extracomment>
+        <translation>Lingua:</translation>
+    </message>
+    <message id="1013">
+        <source>Your Starter Pokémon</source>
+        <extracomment>Frame caption of the main window.</extracomment>
+        <translation>Tuoi Starter</translation>
+    </message>
+    <message id="1014">
+        <source>Rival's Starter Pokémon</source>
+        <extracomment>Frame caption of the main window.</extracomment>
+        <translation>Starter del rivale</translation>
+    </message>
+    <message id="1015">
+        <source>Male (Brendan)</source>
+        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <translation>Maschio (Brendon)</translation>
+    </message>
+    <message id="1016">
+        <source>Female (May)</source>
+        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <translation>Femmina (Vera)</translation>
+    </message>
+    <message id="1017">
+        <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
+        <extracomment>Warning after loading a species that is not in the species list.</extracomment>
+        <translation>L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.</translation>
+    </message>
+    <message id="1018">
+        <source>Japanese</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Giapponese</translation>
+    </message>
+    <message id="1019">
+        <source>English</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Inglese</translation>
+    </message>
+    <message id="1020">
+        <source>Italian</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Italiano</translation>
+    </message>
+    <message id="1021">
+        <source>Spanish</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Spagnolo</translation>
+    </message>
+    <message id="1022">
+        <source>French</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Francese</translation>
+    </message>
+    <message id="1023">
+        <source>German</source>
+        <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
+        <translation>Tedesco</translation>
+    </message>
+    <message id="1024">
+        <source>Loaded ROM is not supported.</source>
+        <extracomment>Message for a ROM build that Kestrel does not know.</extracomment>
+        <translation>La ROM caricata non è supportata.</translation>
+    </message>
+    <message id="1025">
+        <source>Level/Item</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Livello/Strumento</translation>
+    </message>
+    <message id="1026">
+        <source>Level</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Livello</translation>
+    </message>
+    <message id="1027">
+        <source>Item</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Strum.</translation>
+    </message>
+    <message id="1028">
+        <source>Default</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Default</translation>
+    </message>
+    <message id="1029">
+        <source>1st Pokéball</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Prima Pokéball</translation>
+    </message>
+    <message id="1030">
+        <source>2nd Pokéball</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Seconda Pokéball</translation>
+    </message>
+    <message id="1031">
+        <source>3rd Pokéball</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Terza Pokéball</translation>
+    </message>
+    <message id="1032">
+        <source>1st Pokémon</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Primo Pokémon</translation>
+    </message>
+    <message id="1033">
+        <source>2nd Pokémon</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Secondo Pokémon</translation>
+    </message>
+    <message id="1034">
+        <source>3rd Pokémon</source>
+        <extracomment>Caption of a frame, label or button of the main window.</extracomment>
+        <translation>Terzo Pokémon</translation>
+    </message>
+    <message id="1100">
+        <source>Opening ROM...</source>
+        <extracomment>Title of the open-file dialog.</extracomment>
+        <translation>Apertura ROM...</translation>
+    </message>
+    <message id="2000">
+        <source>Version</source>
+        <extracomment>Label of the About window.</extracomment>
+        <translation>Versione</translation>
+    </message>
+    <message id="2001">
+        <source>Description:</source>
+        <extracomment>Label of the About window.</extracomment>
+        <translation>Descrizione:</translation>
+    </message>
+    <message id="2002">
+        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <extracomment>Label of the About window.</extracomment>
+        <translation>Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.</translation>
+    </message>
+    <message id="2003">
+        <source>Compatible ROMs:</source>
+        <extracomment>Label of the About window.</extracomment>
+        <translation>ROM compatibili:</translation>
+    </message>
+    <message id="2004">
+        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <extracomment>Label of the About window.</extracomment>
+        <translation>Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)</translation>
+    </message>
+    <message id="3000">
+        <source>The file %1 does not exist.</source>
+        <extracomment>Message box. %1 is the file path.</extracomment>
+        <translation>Il file %1 non esiste.</translation>
+    </message>
+    <message id="3001">
+        <source>Kestrel is not allowed to open the file %1.</source>
+        <extracomment>Message box. %1 is the file path.</extracomment>
+        <translation>Kestrel non ha il permesso di aprire il file %1.</translation>
+    </message>
+    <message id="3002">
+        <source>The file %1 is too short: it is not a complete ROM of this game.</source>
+        <extracomment>Message box. %1 is the file path.</extracomment>
+        <translation>Il file %1 è troppo corto: non è una ROM completa di questo gioco.</translation>
+    </message>
+    <message id="3003">
+        <source>The file %1 could not be read.
+%2</source>
+        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <translation>Impossibile leggere il file %1.
+%2</translation>
+    </message>
+    <message id="3004">
+        <source>The file %1 could not be saved.
+%2
+Every byte was put back: the file is as it was before.</source>
+        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <translation>Impossibile salvare il file %1.
+%2
+Ogni byte è stato ripristinato: il file è com'era prima.</translation>
+    </message>
+    <message id="3005">
+        <source>The file %1 could not be saved, and putting the old bytes back failed too.
+%2
+The file may be damaged: use your copy of the ROM.</source>
+        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <translation>Impossibile salvare il file %1, e anche il ripristino dei byte originali non è riuscito.
+%2
+Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
+    </message>
+    <message id="3006">
+        <source>The file %1 was not saved: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Il file %1 non è stato salvato: %2 contiene un valore che non può essere memorizzato.</translation>
+    </message>
+    <message id="3007">
+        <source>The file %1 was not saved: it is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box. %1 is the file path.</extracomment>
+        <translation>Il file %1 non è stato salvato: non è più la ROM che era stata caricata. Ricaricala e riprova.</translation>
+    </message>
+    <message id="3008">
+        <source>The file %1 was not saved: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Il file %1 non è stato salvato: %2 contiene un testo che non corrisponde ad alcuna voce del suo elenco.</translation>
+    </message>
+    <message id="3009">
+        <source>The file %1 was not saved: %2 holds no number.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Il file %1 non è stato salvato: %2 non contiene alcun numero.</translation>
+    </message>
+    <message id="3010">
+        <source>Readme.txt was not found. Kestrel looked for it here:
+%1</source>
+        <extracomment>Message box. %1 is the list of places searched, one a line.</extracomment>
+        <translation>Readme.txt non è stato trovato. Kestrel l'ha cercato qui:
+%1</translation>
+    </message>
+    <message id="3011">
+        <source>The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>Il file %1 è stato salvato, ma nel gioco %2 non avrà il suo strumento: i dati allenatore di questo Pokémon non sono stati trovati in questa ROM, quindi non è possibile indicare al gioco di assegnargli uno strumento.</translation>
+    </message>
+    <message id="3020">
+        <source>the 1st Pokéball</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>la prima Pokéball</translation>
+    </message>
+    <message id="3021">
+        <source>the 2nd Pokéball</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>la seconda Pokéball</translation>
+    </message>
+    <message id="3022">
+        <source>the 3rd Pokéball</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>la terza Pokéball</translation>
+    </message>
+    <message id="3023">
+        <source>the rival's 1st Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il primo Pokémon del rivale</translation>
+    </message>
+    <message id="3024">
+        <source>the rival's 2nd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il secondo Pokémon del rivale</translation>
+    </message>
+    <message id="3025">
+        <source>the rival's 3rd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il terzo Pokémon del rivale</translation>
+    </message>
+    <message id="3026">
+        <source>the starter's level</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il livello dello starter</translation>
+    </message>
+    <message id="3027">
+        <source>the starter's item</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>lo strumento dello starter</translation>
+    </message>
+    <message id="3028">
+        <source>the level of the rival's 1st Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il livello del primo Pokémon del rivale</translation>
+    </message>
+    <message id="3029">
+        <source>the level of the rival's 2nd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il livello del secondo Pokémon del rivale</translation>
+    </message>
+    <message id="3030">
+        <source>the level of the rival's 3rd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>il livello del terzo Pokémon del rivale</translation>
+    </message>
+    <message id="3031">
+        <source>the item of the rival's 1st Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>lo strumento del primo Pokémon del rivale</translation>
+    </message>
+    <message id="3032">
+        <source>the item of the rival's 2nd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>lo strumento del secondo Pokémon del rivale</translation>
+    </message>
+    <message id="3033">
+        <source>the item of the rival's 3rd Pokémon</source>
+        <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
+        <translation>lo strumento del terzo Pokémon del rivale</translation>
+    </message>
+</context>
+</TS>
