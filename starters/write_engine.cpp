@@ -57,6 +57,16 @@ namespace {
 
 void ApplyWrites(FileOps& ops, const std::filesystem::path& path,
                  std::span<const ByteWrite> writes) {
+    if (!writes.empty()) {
+        // A file that ends too early is refused before its read-only mark is cleared.
+        RomFile probe(ops, path, false);
+        probe.RequireRange(std::max_element(writes.begin(), writes.end(),
+                                            [](const ByteWrite& l, const ByteWrite& r) {
+                                                return l.offset < r.offset;
+                                            })->offset,
+                           1);
+        probe.Close();
+    }
     std::error_code ec;
     ops.MakeWritable(path, ec);
     if (ec)
