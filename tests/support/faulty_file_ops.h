@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -22,10 +23,15 @@ public:
     // still closes, so no handle is left open.
     void FailAt(Step step, int nth, bool andLater = false,
                 std::errc error = std::errc::io_error);
+    // The same, counting only the calls on files opened for writing (Open, Size, ReadAt,
+    // Close), so that a read-only look before the write does not shift the count.
+    void FailWritingAt(Step step, int nth, bool andLater = false,
+                       std::errc error = std::errc::io_error);
     // Sync does nothing and reports success (for measuring a write without the disk).
     void SkipSync() { skipSync_ = true; }
 
     int calls(Step step) const { return calls_[Index(step)]; }
+    int writingCalls(Step step) const { return writingCalls_[Index(step)]; }
     // Every WriteAt asked for, failed or not: offset of its first byte and its length.
     struct Access {
         std::uint64_t offset;
@@ -48,16 +54,20 @@ public:
 private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
     // Counts the call and says whether it is to fail (setting `ec`).
-    bool Fails(Step step, std::error_code& ec);
+    bool Fails(Step step, bool writing, std::error_code& ec);
+    bool Writing(int handle) const { return writingHandles_.count(handle) != 0; }
 
     struct Fault {
         bool armed = false;
         int nth = 0;
         bool andLater = false;
         std::errc error = std::errc::io_error;
+        bool writingOnly = false;
     };
+    static bool FailsAt(const Fault& fault, int call, std::error_code& ec);
     std::array<Fault, kStepCount> faults_{};
-    std::array<int, kStepCount> calls_{};
+    std::array<int, kStepCount> calls_{}, writingCalls_{};
+    std::set<int> writingHandles_;
     std::vector<Access> writes_, reads_;
     bool skipSync_ = false;
 };
