@@ -50,17 +50,17 @@
     </message>
     <message id="1009">
         <source>ROM Information</source>
-        <extracomment>Caption of the ROM information frame; also opens the "not supported" message.</extracomment>
+        <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
         <translation>Información de la ROM</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Nombre:</translation>
     </message>
     <message id="1011">
         <source>Code:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Código:</translation>
     </message>
     <message id="1012">
@@ -74,18 +74,18 @@
         <translation>Tu Pokémon inicial</translation>
     </message>
     <message id="1014">
-        <source>Rival's Starter Pokémon</source>
+        <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
         <translation>Inicial del rival</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Chico (Bruno)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Chica (Aura)</translation>
     </message>
     <message id="1017">
@@ -226,7 +226,7 @@
     <message id="3003">
         <source>The file %1 could not be read.
 %2</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>No se ha podido leer el archivo %1.
 %2</translation>
     </message>
@@ -234,7 +234,7 @@
         <source>The file %1 could not be saved.
 %2
 Every byte was put back: the file is as it was before.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>No se ha podido guardar el archivo %1.
 %2
 Se han restaurado todos los bytes: el archivo está como estaba antes.</translation>
@@ -243,7 +243,7 @@ Se han restaurado todos los bytes: el archivo está como estaba antes.</translat
         <source>The file %1 could not be saved, and putting the old bytes back failed too.
 %2
 The file may be damaged: use your copy of the ROM.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>No se ha podido guardar el archivo %1, y tampoco se han podido restaurar los bytes anteriores.
 %2
 Es posible que el archivo esté dañado: usa tu copia de la ROM.</translation>
@@ -296,57 +296,57 @@ Es posible que el archivo esté dañado: usa tu copia de la ROM.</translation>
         <translation>la tercera Pokéball</translation>
     </message>
     <message id="3023">
-        <source>the rival's 1st Pokémon</source>
+        <source>the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el primer Pokémon del rival</translation>
     </message>
     <message id="3024">
-        <source>the rival's 2nd Pokémon</source>
+        <source>the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el segundo Pokémon del rival</translation>
     </message>
     <message id="3025">
-        <source>the rival's 3rd Pokémon</source>
+        <source>the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el tercer Pokémon del rival</translation>
     </message>
     <message id="3026">
-        <source>the starter's level</source>
+        <source>the starter&apos;s level</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el nivel del Pokémon inicial</translation>
     </message>
     <message id="3027">
-        <source>the starter's item</source>
+        <source>the starter&apos;s item</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el objeto del Pokémon inicial</translation>
     </message>
     <message id="3028">
-        <source>the level of the rival's 1st Pokémon</source>
+        <source>the level of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el nivel del primer Pokémon del rival</translation>
     </message>
     <message id="3029">
-        <source>the level of the rival's 2nd Pokémon</source>
+        <source>the level of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el nivel del segundo Pokémon del rival</translation>
     </message>
     <message id="3030">
-        <source>the level of the rival's 3rd Pokémon</source>
+        <source>the level of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el nivel del tercer Pokémon del rival</translation>
     </message>
     <message id="3031">
-        <source>the item of the rival's 1st Pokémon</source>
+        <source>the item of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el objeto del primer Pokémon del rival</translation>
     </message>
     <message id="3032">
-        <source>the item of the rival's 2nd Pokémon</source>
+        <source>the item of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el objeto del segundo Pokémon del rival</translation>
     </message>
     <message id="3033">
-        <source>the item of the rival's 3rd Pokémon</source>
+        <source>the item of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el objeto del tercer Pokémon del rival</translation>
     </message>

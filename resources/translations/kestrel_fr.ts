@@ -6,7 +6,7 @@
     <message id="2">
         <source>About</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>L'information</translation>
+        <translation>L&apos;information</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -50,17 +50,17 @@
     </message>
     <message id="1009">
         <source>ROM Information</source>
-        <extracomment>Caption of the ROM information frame; also opens the "not supported" message.</extracomment>
-        <translation>L'information ROM</translation>
+        <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
+        <translation>L&apos;information ROM</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Nom:</translation>
     </message>
     <message id="1011">
         <source>Code:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Code:</translation>
     </message>
     <message id="1012">
@@ -74,24 +74,24 @@
         <translation>Votre Pokémon Starter</translation>
     </message>
     <message id="1014">
-        <source>Rival's Starter Pokémon</source>
+        <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
         <translation>Pokémon Rival Starter</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Homme (Brice)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Femme (Flora)</translation>
     </message>
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>L'en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.</translation>
+        <translation>L&apos;en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -126,7 +126,7 @@
     <message id="1024">
         <source>Loaded ROM is not supported.</source>
         <extracomment>Message for a ROM build that Kestrel does not know.</extracomment>
-        <translation>ROM D'Uncompatible.</translation>
+        <translation>ROM D&apos;Uncompatible.</translation>
     </message>
     <message id="1025">
         <source>Level/Item</source>
@@ -211,74 +211,74 @@
     <message id="3000">
         <source>The file %1 does not exist.</source>
         <extracomment>Message box. %1 is the file path.</extracomment>
-        <translation>Le fichier %1 n'existe pas.</translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message id="3001">
         <source>Kestrel is not allowed to open the file %1.</source>
         <extracomment>Message box. %1 is the file path.</extracomment>
-        <translation>Kestrel n'a pas l'autorisation d'ouvrir le fichier %1.</translation>
+        <translation>Kestrel n&apos;a pas l&apos;autorisation d&apos;ouvrir le fichier %1.</translation>
     </message>
     <message id="3002">
         <source>The file %1 is too short: it is not a complete ROM of this game.</source>
         <extracomment>Message box. %1 is the file path.</extracomment>
-        <translation>Le fichier %1 est trop court : ce n'est pas une ROM complète de ce jeu.</translation>
+        <translation>Le fichier %1 est trop court : ce n&apos;est pas une ROM complète de ce jeu.</translation>
     </message>
     <message id="3003">
         <source>The file %1 could not be read.
 %2</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
-        <translation>Le fichier %1 n'a pas pu être lu.
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas pu être lu.
 %2</translation>
     </message>
     <message id="3004">
         <source>The file %1 could not be saved.
 %2
 Every byte was put back: the file is as it was before.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
-        <translation>Le fichier %1 n'a pas pu être enregistré.
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
 %2
-Tous les octets ont été remis en place : le fichier est tel qu'il était avant.</translation>
+Tous les octets ont été remis en place : le fichier est tel qu&apos;il était avant.</translation>
     </message>
     <message id="3005">
         <source>The file %1 could not be saved, and putting the old bytes back failed too.
 %2
 The file may be damaged: use your copy of the ROM.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
-        <translation>Le fichier %1 n'a pas pu être enregistré, et la remise en place des anciens octets a également échoué.
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré, et la remise en place des anciens octets a également échoué.
 %2
 Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translation>
     </message>
     <message id="3006">
         <source>The file %1 was not saved: %2 holds a value that cannot be stored.</source>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
-        <translation>Le fichier %1 n'a pas été enregistré : %2 contient une valeur qui ne peut pas être stockée.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : %2 contient une valeur qui ne peut pas être stockée.</translation>
     </message>
     <message id="3007">
         <source>The file %1 was not saved: it is no longer the ROM that was loaded. Reload it and try again.</source>
         <extracomment>Message box. %1 is the file path.</extracomment>
-        <translation>Le fichier %1 n'a pas été enregistré : ce n'est plus la ROM qui a été chargée. Rechargez-la et réessayez.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : ce n&apos;est plus la ROM qui a été chargée. Rechargez-la et réessayez.</translation>
     </message>
     <message id="3008">
         <source>The file %1 was not saved: the text of %2 matches no entry of its list.</source>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
-        <translation>Le fichier %1 n'a pas été enregistré : %2 contient un texte qui ne correspond à aucune entrée de sa liste.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : %2 contient un texte qui ne correspond à aucune entrée de sa liste.</translation>
     </message>
     <message id="3009">
         <source>The file %1 was not saved: %2 holds no number.</source>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3020 to 3033.</extracomment>
-        <translation>Le fichier %1 n'a pas été enregistré : %2 ne contient aucun nombre.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : %2 ne contient aucun nombre.</translation>
     </message>
     <message id="3010">
         <source>Readme.txt was not found. Kestrel looked for it here:
 %1</source>
         <extracomment>Message box. %1 is the list of places searched, one a line.</extracomment>
-        <translation>Readme.txt est introuvable. Kestrel l'a cherché ici :
+        <translation>Readme.txt est introuvable. Kestrel l&apos;a cherché ici :
 %1</translation>
     </message>
     <message id="3011">
         <source>The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
-        <translation>Le fichier %1 a été enregistré, mais dans le jeu, %2 ne portera pas son objet : les données de dresseur de ce Pokémon sont introuvables dans cette ROM, il est donc impossible d'indiquer au jeu de lui donner un objet.</translation>
+        <translation>Le fichier %1 a été enregistré, mais dans le jeu, %2 ne portera pas son objet : les données de dresseur de ce Pokémon sont introuvables dans cette ROM, il est donc impossible d&apos;indiquer au jeu de lui donner un objet.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
@@ -296,59 +296,59 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <translation>la 3e Poké Ball</translation>
     </message>
     <message id="3023">
-        <source>the rival's 1st Pokémon</source>
+        <source>the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le 1er Pokémon du rival</translation>
     </message>
     <message id="3024">
-        <source>the rival's 2nd Pokémon</source>
+        <source>the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le 2e Pokémon du rival</translation>
     </message>
     <message id="3025">
-        <source>the rival's 3rd Pokémon</source>
+        <source>the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le 3e Pokémon du rival</translation>
     </message>
     <message id="3026">
-        <source>the starter's level</source>
+        <source>the starter&apos;s level</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le niveau du starter</translation>
     </message>
     <message id="3027">
-        <source>the starter's item</source>
+        <source>the starter&apos;s item</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>l'objet du starter</translation>
+        <translation>l&apos;objet du starter</translation>
     </message>
     <message id="3028">
-        <source>the level of the rival's 1st Pokémon</source>
+        <source>the level of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le niveau du 1er Pokémon du rival</translation>
     </message>
     <message id="3029">
-        <source>the level of the rival's 2nd Pokémon</source>
+        <source>the level of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le niveau du 2e Pokémon du rival</translation>
     </message>
     <message id="3030">
-        <source>the level of the rival's 3rd Pokémon</source>
+        <source>the level of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>le niveau du 3e Pokémon du rival</translation>
     </message>
     <message id="3031">
-        <source>the item of the rival's 1st Pokémon</source>
+        <source>the item of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>l'objet du 1er Pokémon du rival</translation>
+        <translation>l&apos;objet du 1er Pokémon du rival</translation>
     </message>
     <message id="3032">
-        <source>the item of the rival's 2nd Pokémon</source>
+        <source>the item of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>l'objet du 2e Pokémon du rival</translation>
+        <translation>l&apos;objet du 2e Pokémon du rival</translation>
     </message>
     <message id="3033">
-        <source>the item of the rival's 3rd Pokémon</source>
+        <source>the item of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>l'objet du 3e Pokémon du rival</translation>
+        <translation>l&apos;objet du 3e Pokémon du rival</translation>
     </message>
 </context>
 </TS>

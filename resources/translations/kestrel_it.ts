@@ -50,17 +50,17 @@
     </message>
     <message id="1009">
         <source>ROM Information</source>
-        <extracomment>Caption of the ROM information frame; also opens the "not supported" message.</extracomment>
+        <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
         <translation>Informazioni ROM</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Nome:</translation>
     </message>
     <message id="1011">
         <source>Code:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Codice:</translation>
     </message>
     <message id="1012">
@@ -74,24 +74,24 @@
         <translation>Tuoi Starter</translation>
     </message>
     <message id="1014">
-        <source>Rival's Starter Pokémon</source>
+        <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
         <translation>Starter del rivale</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Maschio (Brendon)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Femmina (Vera)</translation>
     </message>
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.</translation>
+        <translation>L&apos;header della ROM sembra corrotto. Salva solo A TUO RISCHIO.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -226,7 +226,7 @@
     <message id="3003">
         <source>The file %1 could not be read.
 %2</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossibile leggere il file %1.
 %2</translation>
     </message>
@@ -234,16 +234,16 @@
         <source>The file %1 could not be saved.
 %2
 Every byte was put back: the file is as it was before.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossibile salvare il file %1.
 %2
-Ogni byte è stato ripristinato: il file è com'era prima.</translation>
+Ogni byte è stato ripristinato: il file è com&apos;era prima.</translation>
     </message>
     <message id="3005">
         <source>The file %1 could not be saved, and putting the old bytes back failed too.
 %2
 The file may be damaged: use your copy of the ROM.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Impossibile salvare il file %1, e anche il ripristino dei byte originali non è riuscito.
 %2
 Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
@@ -272,7 +272,7 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <source>Readme.txt was not found. Kestrel looked for it here:
 %1</source>
         <extracomment>Message box. %1 is the list of places searched, one a line.</extracomment>
-        <translation>Readme.txt non è stato trovato. Kestrel l'ha cercato qui:
+        <translation>Readme.txt non è stato trovato. Kestrel l&apos;ha cercato qui:
 %1</translation>
     </message>
     <message id="3011">
@@ -296,57 +296,57 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <translation>la terza Pokéball</translation>
     </message>
     <message id="3023">
-        <source>the rival's 1st Pokémon</source>
+        <source>the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il primo Pokémon del rivale</translation>
     </message>
     <message id="3024">
-        <source>the rival's 2nd Pokémon</source>
+        <source>the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il secondo Pokémon del rivale</translation>
     </message>
     <message id="3025">
-        <source>the rival's 3rd Pokémon</source>
+        <source>the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il terzo Pokémon del rivale</translation>
     </message>
     <message id="3026">
-        <source>the starter's level</source>
+        <source>the starter&apos;s level</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il livello dello starter</translation>
     </message>
     <message id="3027">
-        <source>the starter's item</source>
+        <source>the starter&apos;s item</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>lo strumento dello starter</translation>
     </message>
     <message id="3028">
-        <source>the level of the rival's 1st Pokémon</source>
+        <source>the level of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il livello del primo Pokémon del rivale</translation>
     </message>
     <message id="3029">
-        <source>the level of the rival's 2nd Pokémon</source>
+        <source>the level of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il livello del secondo Pokémon del rivale</translation>
     </message>
     <message id="3030">
-        <source>the level of the rival's 3rd Pokémon</source>
+        <source>the level of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>il livello del terzo Pokémon del rivale</translation>
     </message>
     <message id="3031">
-        <source>the item of the rival's 1st Pokémon</source>
+        <source>the item of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>lo strumento del primo Pokémon del rivale</translation>
     </message>
     <message id="3032">
-        <source>the item of the rival's 2nd Pokémon</source>
+        <source>the item of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>lo strumento del secondo Pokémon del rivale</translation>
     </message>
     <message id="3033">
-        <source>the item of the rival's 3rd Pokémon</source>
+        <source>the item of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>lo strumento del terzo Pokémon del rivale</translation>
     </message>

@@ -50,17 +50,17 @@
     </message>
     <message id="1009">
         <source>ROM Information</source>
-        <extracomment>Caption of the ROM information frame; also opens the "not supported" message.</extracomment>
+        <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
         <translation>ROM Informatie</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Naam:</translation>
     </message>
     <message id="1011">
         <source>Code:</source>
-        <extracomment>Label of the ROM information frame; also used in the "not supported" message.</extracomment>
+        <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
         <translation>Code:</translation>
     </message>
     <message id="1012">
@@ -74,18 +74,18 @@
         <translation>Jouw Starter Pokémon</translation>
     </message>
     <message id="1014">
-        <source>Rival's Starter Pokémon</source>
+        <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
         <translation>Rivaals Starter Pokémon</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Mannelijk (Brendan)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
-        <extracomment>Option button choosing the rival; the name is the rival's name in this language's games.</extracomment>
+        <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
         <translation>Vrouwelijk (May)</translation>
     </message>
     <message id="1017">
@@ -226,7 +226,7 @@
     <message id="3003">
         <source>The file %1 could not be read.
 %2</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Het bestand %1 kon niet worden gelezen.
 %2</translation>
     </message>
@@ -234,7 +234,7 @@
         <source>The file %1 could not be saved.
 %2
 Every byte was put back: the file is as it was before.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Het bestand %1 kon niet worden opgeslagen.
 %2
 Elke byte is teruggezet: het bestand is weer zoals het was.</translation>
@@ -243,7 +243,7 @@ Elke byte is teruggezet: het bestand is weer zoals het was.</translation>
         <source>The file %1 could not be saved, and putting the old bytes back failed too.
 %2
 The file may be damaged: use your copy of the ROM.</source>
-        <extracomment>Message box. %1 is the file path, %2 the system's reason.</extracomment>
+        <extracomment>Message box. %1 is the file path, %2 the system&apos;s reason.</extracomment>
         <translation>Het bestand %1 kon niet worden opgeslagen, en ook het terugzetten van de oude bytes is mislukt.
 %2
 Het bestand is mogelijk beschadigd: gebruik je kopie van de ROM.</translation>
@@ -296,57 +296,57 @@ Het bestand is mogelijk beschadigd: gebruik je kopie van de ROM.</translation>
         <translation>de derde Pokéball</translation>
     </message>
     <message id="3023">
-        <source>the rival's 1st Pokémon</source>
+        <source>the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>de eerste Pokémon van de rivaal</translation>
     </message>
     <message id="3024">
-        <source>the rival's 2nd Pokémon</source>
+        <source>the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>de tweede Pokémon van de rivaal</translation>
     </message>
     <message id="3025">
-        <source>the rival's 3rd Pokémon</source>
+        <source>the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>de derde Pokémon van de rivaal</translation>
     </message>
     <message id="3026">
-        <source>the starter's level</source>
+        <source>the starter&apos;s level</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het level van de starter</translation>
     </message>
     <message id="3027">
-        <source>the starter's item</source>
+        <source>the starter&apos;s item</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het item van de starter</translation>
     </message>
     <message id="3028">
-        <source>the level of the rival's 1st Pokémon</source>
+        <source>the level of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het level van de eerste Pokémon van de rivaal</translation>
     </message>
     <message id="3029">
-        <source>the level of the rival's 2nd Pokémon</source>
+        <source>the level of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het level van de tweede Pokémon van de rivaal</translation>
     </message>
     <message id="3030">
-        <source>the level of the rival's 3rd Pokémon</source>
+        <source>the level of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het level van de derde Pokémon van de rivaal</translation>
     </message>
     <message id="3031">
-        <source>the item of the rival's 1st Pokémon</source>
+        <source>the item of the rival&apos;s 1st Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het item van de eerste Pokémon van de rivaal</translation>
     </message>
     <message id="3032">
-        <source>the item of the rival's 2nd Pokémon</source>
+        <source>the item of the rival&apos;s 2nd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het item van de tweede Pokémon van de rivaal</translation>
     </message>
     <message id="3033">
-        <source>the item of the rival's 3rd Pokémon</source>
+        <source>the item of the rival&apos;s 3rd Pokémon</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>het item van de derde Pokémon van de rivaal</translation>
     </message>
