@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,8 @@ Bases ParseBases(std::string_view family, std::string_view a, std::string_view b
 std::uint64_t Place(const Slot& slot, const Bases& bases) {
     const std::int64_t base =
         slot.base == Base::A ? bases.a : (slot.base == Base::B ? bases.b : bases.c);
+    if (slot.offset > 0 && base > std::numeric_limits<std::int64_t>::max() - slot.offset)
+        throw std::invalid_argument("a position lies beyond the largest file offset");
     const std::int64_t place = base + slot.offset;
     if (place < 0)
         throw std::invalid_argument("a position lies before the start of the file");
