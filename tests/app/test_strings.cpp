@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <type_traits>
 
 using kestrel::Language;
 
