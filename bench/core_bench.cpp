@@ -1,0 +1,298 @@
+// Identify + read and write of the fourteen values, each beside a baseline of raw
+// open/pread/pwrite/close calls on the same bytes with the same opens and closes, on a
+// 32 MiB and a sparse 1 GiB synthetic English Emerald image.
+//
+// Google Benchmark runs every case on its own; afterwards a summary runs each core case
+// and its baseline in alternating rounds and prints the median of the per-round ratios,
+// which is steadier than dividing two separate means. `--benchmark_filter=^$` shows the
+// summary alone.
+#include "kestrel_core.h"
+#include "starters/write_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kestrel::ByteWrite;
+
+// English Emerald, male rival.
+constexpr std::uint64_t kA = 5971448, kB = 3201841, kC = 725368;
+const std::string kFamily = "RSE", kAText = "5971448", kBText = "3201841", kCText = "725368";
+
+// Where each of the fourteen values lies: one pread each in the baseline. The gift item's
+// M and D (C+2, C+4) are read as one run of three bytes.
+struct Run {
+    std::uint64_t offset;
+    std::size_t length;
+};
+const std::array<Run, 14> kValueRuns{{
+    {kA, 2}, {kA + 2, 2}, {kA + 4, 2}, {kB + 55, 2}, {kC, 1}, {kC + 2, 3}, {kB + 53, 1},
+    {kB + 57, 2}, {kB + 111, 2}, {kB + 109, 1}, {kB + 113, 2}, {kB - 1, 2}, {kB - 3, 1},
+    {kB + 1, 2},
+}};
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::perror(what);
+        std::exit(1);
+    }
+}
+
+void Put(int fd, std::uint64_t offset, std::initializer_list<std::uint8_t> bytes) {
+    const std::vector<std::uint8_t> data(bytes);
+    Check(::pwrite(fd, data.data(), data.size(), static_cast<off_t>(offset)) ==
+              static_cast<ssize_t>(data.size()),
+          "pwrite");
+}
+
+// A sparse image with the header and the values of an unmodified build.
+void MakeImage(const fs::path& path, std::uint64_t size) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    Check(fd >= 0, "open");
+    Check(::ftruncate(fd, static_cast<off_t>(size)) == 0, "ftruncate");
+    const std::string header = "POKEMON EMERBPEE";
+    Check(::pwrite(fd, header.data(), header.size(), 0xA0) == 16, "pwrite");
+    Put(fd, 0xBC, {0});
+    Put(fd, kA, {21, 1, 24, 1, 27, 1});
+    Put(fd, kC, {0x05, 0x21, 0x00, 0x22, 0x00, 0x23});
+    for (const auto& [level, species] :
+         {std::pair{kB + 53, std::uint8_t{24}}, {kB + 109, std::uint8_t{27}}, {kB - 3, std::uint8_t{21}}}) {
+        Put(fd, level, {5});
+        Put(fd, level + 2, {species, 1, 0, 0});
+    }
+    Check(::close(fd) == 0, "close");
+}
+
+struct Image {
+    const char* name;
+    fs::path path;
+};
+
+class Images {
+public:
+    Images() {
+        dir_ = fs::temp_directory_path() / ("kestrel-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        images_ = {Image{"32MiB", dir_ / "emerald-32mib.gba"},
+                   Image{"1GiB", dir_ / "emerald-1gib.gba"}};
+        MakeImage(images_[0].path, std::uint64_t{32} << 20);
+        MakeImage(images_[1].path, std::uint64_t{1} << 30);
+        values_ = *kestrel::ReadStarters(images_[0].path, kFamily, kAText, kBText, kCText);
+        writes_ = kestrel::PlanStarterWrites(images_[0].path, kFamily, kAText, kBText, kCText,
+                                             values_);
+    }
+    ~Images() {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    const Image& operator[](std::size_t i) const { return images_[i]; }
+    const kestrel::StarterValues& values() const { return values_; }
+    const std::vector<ByteWrite>& writes() const { return writes_; }
+
+private:
+    fs::path dir_;
+    std::array<Image, 2> images_;
+    kestrel::StarterValues values_;
+    std::vector<ByteWrite> writes_;
+};
+
+const Images& TheImages() {
+    static const Images images;
+    return images;
+}
+
+// The real file layer with a sync that does nothing: the write without the disk.
+class NoSyncOps final : public kestrel::detail::FileOps {
+public:
+    using Ops = kestrel::detail::FileOps;
+    Ops& real = kestrel::detail::SystemFileOps();
+    int Open(const fs::path& p, bool w, std::error_code& ec) override { return real.Open(p, w, ec); }
+    std::uint64_t Size(int h, std::error_code& ec) override { return real.Size(h, ec); }
+    std::size_t ReadAt(int h, std::uint64_t o, std::span<std::uint8_t> b,
+                       std::error_code& ec) override {
+        return real.ReadAt(h, o, b, ec);
+    }
+    std::size_t WriteAt(int h, std::uint64_t o, std::span<const std::uint8_t> b,
+                        std::error_code& ec) override {
+        return real.WriteAt(h, o, b, ec);
+    }
+    void Sync(int, std::error_code&) override {}
+    void Close(int h, std::error_code& ec) override { real.Close(h, ec); }
+    void MakeWritable(const fs::path& p, std::error_code& ec) override { real.MakeWritable(p, ec); }
+};
+
+// ---- the four operations and their baselines -------------------------------------------
+
+int CoreIdentifyAndRead(const fs::path& path) {
+    const kestrel::RomHeader header = kestrel::ReadRomHeader(path);
+    const kestrel::RomMatch match = kestrel::MatchRom(header, true);
+    if (!match.accepted())
+        throw std::runtime_error("the synthetic image was not recognised");
+    const auto values = kestrel::ReadStarters(path, *match.family, *match.starterOffset,
+                                              *match.rivalOffset, *match.giftCodeOffset);
+    return values->species[0];
+}
+
+int BaselineIdentifyAndRead(const fs::path& path) {
+    std::uint8_t header[29];
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Check(::pread(fd, header, sizeof header, 0xA0) == sizeof header, "pread");
+    ::close(fd);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int sum = header[0];
+    std::uint8_t bytes[3];
+    for (const Run& run : kValueRuns) {
+        Check(::pread(fd, bytes, run.length, static_cast<off_t>(run.offset)) ==
+                  static_cast<ssize_t>(run.length),
+              "pread");
+        sum += bytes[0];
+    }
+    ::close(fd);
+    return sum;
+}
+
+void CoreWrite(const fs::path& path, bool sync) {
+    if (sync) {
+        kestrel::WriteStarters(path, kFamily, kAText, kBText, kCText, TheImages().values());
+    } else {
+        NoSyncOps ops;
+        kestrel::detail::WriteStartersWith(ops, path, kFamily, kAText, kBText, kCText,
+                                           TheImages().values());
+    }
+}
+
+void BaselineWrite(const fs::path& path, bool sync) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    for (const ByteWrite& w : TheImages().writes())
+        Check(::pwrite(fd, &w.value, 1, static_cast<off_t>(w.offset)) == 1, "pwrite");
+    if (sync)
+        Check(::fsync(fd) == 0, "fsync");
+    Check(::close(fd) == 0, "close");
+}
+
+// ---- Google Benchmark registrations ----------------------------------------------------
+
+void BM_IdentifyRead(benchmark::State& state, std::size_t image, bool core) {
+    const fs::path& path = TheImages()[image].path;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core ? CoreIdentifyAndRead(path) : BaselineIdentifyAndRead(path));
+}
+
+void BM_Write(benchmark::State& state, std::size_t image, bool core, bool sync) {
+    const fs::path& path = TheImages()[image].path;
+    for (auto _ : state) {
+        if (core)
+            CoreWrite(path, sync);
+        else
+            BaselineWrite(path, sync);
+    }
+}
+
+void Register() {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string size = i == 0 ? "32MiB" : "1GiB";
+        for (const bool core : {true, false}) {
+            const std::string who = core ? "Core" : "Baseline";
+            benchmark::RegisterBenchmark(("IdentifyRead/" + size + "/" + who).c_str(),
+                                         BM_IdentifyRead, i, core);
+            benchmark::RegisterBenchmark(("Write/" + size + "/" + who).c_str(), BM_Write, i,
+                                         core, true);
+            benchmark::RegisterBenchmark(("WriteNoSync/" + size + "/" + who).c_str(), BM_Write,
+                                         i, core, false);
+        }
+    }
+}
+
+// ---- the summary -----------------------------------------------------------------------
+
+double Seconds(const std::function<void()>& step, int times) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < times; ++i)
+        step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Pair {
+    std::string name;
+    double goal;
+    std::function<void()> core, baseline;
+    int times; // per round and side
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+bool Summary() {
+    constexpr int rounds = 21;
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const fs::path path = TheImages()[i].path;
+        const std::string size = TheImages()[i].name;
+        pairs.push_back({"identify+read " + size, 1.5, [=] { CoreIdentifyAndRead(path); },
+                         [=] { BaselineIdentifyAndRead(path); }, 400});
+        pairs.push_back({"write (with sync) " + size, 2.0, [=] { CoreWrite(path, true); },
+                         [=] { BaselineWrite(path, true); }, 10});
+        pairs.push_back({"write (no sync) " + size, 2.0, [=] { CoreWrite(path, false); },
+                         [=] { BaselineWrite(path, false); }, 200});
+    }
+    bool within = true;
+    std::printf("\n%-28s %12s %12s %8s %6s\n", "median of 21 rounds", "core (us)", "raw (us)",
+                "ratio", "goal");
+    for (const Pair& pair : pairs) {
+        pair.core();
+        pair.baseline(); // warm the page cache and the code
+        std::vector<double> ratios, core, raw;
+        for (int r = 0; r < rounds; ++r) {
+            // Alternate which side goes first so that neither always follows the other.
+            double c = 0, b = 0;
+            if (r % 2 == 0) {
+                c = Seconds(pair.core, pair.times);
+                b = Seconds(pair.baseline, pair.times);
+            } else {
+                b = Seconds(pair.baseline, pair.times);
+                c = Seconds(pair.core, pair.times);
+            }
+            ratios.push_back(c / b);
+            core.push_back(c / pair.times * 1e6);
+            raw.push_back(b / pair.times * 1e6);
+        }
+        const double ratio = Median(ratios);
+        within = within && ratio <= pair.goal;
+        std::printf("%-28s %12.2f %12.2f %8.2f %6s%s\n", pair.name.c_str(), Median(core),
+                    Median(raw), ratio, pair.goal == 1.5 ? "1.5" : "2.0",
+                    ratio <= pair.goal ? "" : "  OVER GOAL");
+    }
+    std::printf("%s\n", within ? "every ratio within its goal" : "some ratio over its goal");
+    return within;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TheImages();
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Summary();
+    return 0;
+}
