@@ -252,6 +252,36 @@ TEST(SetCommand, UnnamedFieldsKeepValuesOutsideTheLists) {
         << json.out;
 }
 
+// A rival's item takes effect only with flag 2 in its trainer record; the dry run and the
+// patches come from the core's write plan, so they carry that byte too. The record is
+// placed as the core finds it: 40 bytes, pointing at the party, about 30 KiB later.
+TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
+    TempDir dir;
+    const Build build = EnglishEmerald();
+    const fs::path rom = dir / "rom.gba";
+    MakeRetailRom(rom, build);
+    const auto entry = static_cast<std::uint64_t>(build.bFemale + 107); // rival2's party
+    const std::uint64_t record = (static_cast<std::uint64_t>(build.bFemale) + 30272) / 4 * 4 + 240;
+    PokeByte(rom, record + 32, 1);
+    const auto pointer = static_cast<std::uint32_t>(kRomAddressBase + entry);
+    for (std::uint64_t i = 0; i < 4; ++i)
+        PokeByte(rom, record + 36 + i, static_cast<std::uint8_t>(pointer >> (8 * i)));
+    const auto before = ReadAll(rom);
+
+    const Result dry = RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival",
+                                    "female", "--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_NE(dry.out.find(std::to_string(record) + ": 0 -> 2"), std::string::npos) << dry.out;
+
+    const fs::path patch = dir / "item.ips";
+    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female",
+                           "--patch", patch.string()})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(ReadAll(rom) == before);
+    EXPECT_EQ(ApplyIps(before, ReadAll(patch))[record], 2);
+}
+
 // ---- refusals: nothing changes, the message names the file ----------------------------
 
 struct RefusalCase {
