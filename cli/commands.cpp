@@ -360,7 +360,10 @@ int RunSet(const Arguments& args, std::ostream& out) {
     }
     if (args.patchOut) {
         RefuseOverwritingInput(*args.patchOut, {path});
-        const PatchInput input = ScanWithRuns(path, RunsOf(changes));
+        // Only BPS needs the whole file, for its CRC32s.
+        const PatchInput input = *args.patchFormat == PatchFormat::Bps
+                                     ? ScanWithRuns(path, RunsOf(changes))
+                                     : PatchInput{fs::file_size(path), RunsOf(changes), 0, 0};
         WriteWholeFile(*args.patchOut, MakePatch(*args.patchFormat, input, path));
         out << PathText(*args.patchOut) << ": patch written, " << Bytes(changes.size())
             << " changed\n";

@@ -537,6 +537,19 @@ TEST(PatchCommand, RefusesDifferentSizesAndIpsBeyond16MiB) {
     EXPECT_NE(result.err.find("gone.bin"), std::string::npos) << result.err;
 }
 
+TEST(PatchCommand, UnwritablePatchIsAnInputOutputFailureAndLeavesNothing) {
+    TempDir dir;
+    const fs::path rom = dir / "rom.gba";
+    MakeRetailRom(rom, EnglishFireRed());
+    const auto before = ReadAll(rom);
+    const fs::path patch = dir / "no-such-folder" / "p.bps";
+    const Result result = RunCli(dir, {"set", rom.string(), "starter1=1", "--patch", patch.string()});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.err.find(patch.string()), std::string::npos) << result.err;
+    EXPECT_TRUE(ReadAll(rom) == before);
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+}
+
 TEST(Help, DocumentsCommandsFieldsAndExitCodes) {
     TempDir dir;
     for (const std::vector<std::string>& args :
