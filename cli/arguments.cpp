@@ -37,12 +37,18 @@ const Option kOptions[] = {
 
 std::string_view CommandName(Command command) {
     switch (command) {
-    case Command::Identify: return "identify";
-    case Command::Get: return "get";
-    case Command::Set: return "set";
-    case Command::Patch: return "patch";
-    case Command::Help: return "help";
-    case Command::Version: return "version";
+    case Command::Identify:
+        return "identify";
+    case Command::Get:
+        return "get";
+    case Command::Set:
+        return "set";
+    case Command::Patch:
+        return "patch";
+    case Command::Help:
+        return "help";
+    case Command::Version:
+        return "version";
     }
     return "";
 }
@@ -110,7 +116,8 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
         }
         break;
     case Command::Help:
-    case Command::Version: break;
+    case Command::Version:
+        break;
     }
 }
 
@@ -169,7 +176,8 @@ Arguments ParseArguments(std::span<const std::string> args) {
         for (const Command command : option->commands)
             allowed = allowed || command == parsed.command;
         if (!allowed)
-            Usage(std::string(name) + " is not an option of " + std::string(CommandName(parsed.command)));
+            Usage(std::string(name) + " is not an option of " +
+                  std::string(CommandName(parsed.command)));
         std::string value;
         if (option->takesValue) {
             if (equals != std::string::npos)

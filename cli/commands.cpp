@@ -25,26 +25,32 @@ int ExitCodeOf(RomError::Kind kind) {
     switch (kind) {
     case RomError::Kind::TooShort:
     case RomError::Kind::NoByteForm:
-    case RomError::Kind::NotLoadedBuild: return kExitRefused;
+    case RomError::Kind::NotLoadedBuild:
+        return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
     case RomError::Kind::ReadFailed:
     case RomError::Kind::WriteFailed:
-    case RomError::Kind::RestoreFailed: return kExitInputOutput;
+    case RomError::Kind::RestoreFailed:
+        return kExitInputOutput;
     }
     return kExitInputOutput;
 }
 
-Failure FailureOf(const RomError& error) { return Failure(ExitCodeOf(error.kind()), error.what()); }
+Failure FailureOf(const RomError& error) {
+    return Failure(ExitCodeOf(error.kind()), error.what());
+}
 
-std::string PathText(const fs::path& path) { return AsUtf8(path.string()); }
+std::string PathText(const fs::path& path) {
+    return AsUtf8(path.string());
+}
 
 struct GameRow {
     std::string_view title;
     std::string_view game;
 };
 constexpr GameRow kGames[] = {
-    {"POKEMON RUBY", "Ruby"},     {"POKEMON SAPP", "Sapphire"}, {"POKEMON EMER", "Emerald"},
+    {"POKEMON RUBY", "Ruby"},    {"POKEMON SAPP", "Sapphire"},  {"POKEMON EMER", "Emerald"},
     {"POKEMON FIRE", "FireRed"}, {"POKEMON LEAF", "LeafGreen"},
 };
 
@@ -95,9 +101,9 @@ LoadedRom Load(const fs::path& path, bool maleRival) {
 
 StarterValues ReadValues(const LoadedRom& rom) {
     try {
-        const auto values = ReadStarters(rom.path, *rom.match.family, *rom.match.starterOffset,
-                                         *rom.match.rivalOffset,
-                                         rom.match.giftCodeOffset.value_or(""));
+        const auto values =
+            ReadStarters(rom.path, *rom.match.family, *rom.match.starterOffset,
+                         *rom.match.rivalOffset, rom.match.giftCodeOffset.value_or(""));
         return values.value_or(StarterValues{});
     } catch (const RomError& error) {
         throw FailureOf(error);
@@ -195,8 +201,7 @@ void PrintIdentificationJson(std::ostream& out, const Identification& row) {
                "    \"family\": null,\n    \"language\": null,\n    \"offsets\": null,\n";
     }
     out << "    \"accepted\": " << (row.reason.empty() ? "true" : "false") << ",\n"
-        << "    \"reason\": " << (row.reason.empty() ? "null" : JsonString(row.reason))
-        << "\n  }";
+        << "    \"reason\": " << (row.reason.empty() ? "null" : JsonString(row.reason)) << "\n  }";
 }
 
 int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -303,8 +308,8 @@ void RefuseOverwritingInput(const fs::path& patch, std::initializer_list<fs::pat
     for (const fs::path& input : inputs) {
         std::error_code ec;
         if (fs::equivalent(patch, input, ec))
-            throw Failure(kExitUsage, patch.string() + ": the patch would replace " +
-                                          input.string());
+            throw Failure(kExitUsage,
+                          patch.string() + ": the patch would replace " + input.string());
     }
 }
 
@@ -344,7 +349,8 @@ int RunSet(const Arguments& args, std::ostream& out) {
         prepared = PrepareSet(args);
     } catch (const Failure& failure) {
         if (writesRom)
-            throw Failure(failure.exitCode(), std::string(failure.what()) + "; nothing was written");
+            throw Failure(failure.exitCode(),
+                          std::string(failure.what()) + "; nothing was written");
         throw;
     }
     const LoadedRom& rom = prepared->rom;
@@ -402,12 +408,20 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     try {
         const Arguments parsed = ParseArguments(args);
         switch (parsed.command) {
-        case Command::Help: out << HelpText(); return kExitDone;
-        case Command::Version: out << "kestrel-cli " KESTREL_VERSION "\n"; return kExitDone;
-        case Command::Identify: return RunIdentify(parsed, out, err);
-        case Command::Get: return RunGet(parsed, out);
-        case Command::Set: return RunSet(parsed, out);
-        case Command::Patch: return RunPatch(parsed, out);
+        case Command::Help:
+            out << HelpText();
+            return kExitDone;
+        case Command::Version:
+            out << "kestrel-cli " KESTREL_VERSION "\n";
+            return kExitDone;
+        case Command::Identify:
+            return RunIdentify(parsed, out, err);
+        case Command::Get:
+            return RunGet(parsed, out);
+        case Command::Set:
+            return RunSet(parsed, out);
+        case Command::Patch:
+            return RunPatch(parsed, out);
         }
         return kExitUsage;
     } catch (const Failure& failure) {

@@ -14,12 +14,12 @@ inline constexpr int kExitInputOutput = 3;
 // Ends a command: `what()` is the one-line message for standard error (without the
 // program's name), `exitCode()` what the process returns.
 class Failure : public std::runtime_error {
-public:
+  public:
     Failure(int exitCode, const std::string& message)
         : std::runtime_error(message), exitCode_(exitCode) {}
     int exitCode() const noexcept { return exitCode_; }
 
-private:
+  private:
     int exitCode_;
 };
 

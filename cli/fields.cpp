@@ -32,14 +32,19 @@ std::string Folded(std::string_view text) {
 
 const char* KindNoun(ValueKind kind, bool plural) {
     switch (kind) {
-    case ValueKind::Species: return "species";
-    case ValueKind::Item: return plural ? "items" : "item";
-    case ValueKind::Level: return plural ? "levels" : "level";
+    case ValueKind::Species:
+        return "species";
+    case ValueKind::Item:
+        return plural ? "items" : "item";
+    case ValueKind::Level:
+        return plural ? "levels" : "level";
     }
     return "values";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // A whole number with an optional minus sign; anything else is a name.
 bool LooksNumeric(std::string_view text) {
@@ -109,9 +114,12 @@ const FieldSpec* FindField(std::string_view name) {
 
 std::span<const std::string_view> NamesFor(ValueKind kind) {
     switch (kind) {
-    case ValueKind::Species: return SpeciesNames();
-    case ValueKind::Item: return ItemNames();
-    case ValueKind::Level: break;
+    case ValueKind::Species:
+        return SpeciesNames();
+    case ValueKind::Item:
+        return ItemNames();
+    case ValueKind::Level:
+        break;
     }
     return {};
 }
@@ -143,7 +151,8 @@ int ResolveValue(const FieldSpec& field, std::string_view text, bool rseFamily) 
     }
     if (field.kind == ValueKind::Item && rseFamily && index > kMaxRseItem)
         throw ValueRefused(std::string(names[static_cast<std::size_t>(index)]) + " (" +
-                           std::to_string(index) + ") is not an item of the RSE family, whose items end at " +
+                           std::to_string(index) +
+                           ") is not an item of the RSE family, whose items end at " +
                            std::to_string(kMaxRseItem));
     return index;
 }

@@ -48,7 +48,7 @@ const FieldSpec* FindField(std::string_view name);
 std::span<const std::string_view> NamesFor(ValueKind kind);
 
 class ValueRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -28,7 +28,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(const fs::path& path) : path_(path) {
         std::error_code ec;
         if (!fs::is_regular_file(path, ec))
@@ -49,11 +49,12 @@ public:
             IoFailure(path_, "read error", errno);
         done_ += got;
         if (got == 0 && done_ != size_)
-            throw Failure(kExitInputOutput, path_.string() + ": the file changed while it was read");
+            throw Failure(kExitInputOutput,
+                          path_.string() + ": the file changed while it was read");
         return {buffer_.data(), got};
     }
 
-private:
+  private:
     fs::path path_;
     File file_;
     std::uint64_t size_ = 0;
@@ -90,7 +91,8 @@ PatchInput ScanWithRuns(const fs::path& source, std::vector<ChangeRun> runs) {
     }
     if (!input.runs.empty() &&
         input.runs.back().offset + input.runs.back().bytes.size() > input.size)
-        throw Failure(kExitRefused, source.string() + ": the change reaches past the end of the file");
+        throw Failure(kExitRefused,
+                      source.string() + ": the change reaches past the end of the file");
     return input;
 }
 
@@ -109,7 +111,8 @@ PatchInput Compare(const fs::path& original, const fs::path& edited) {
         const auto a = source.Next(); // each reader has its own buffer
         const auto b = target.Next();
         if (a.size() != b.size())
-            throw Failure(kExitInputOutput, edited.string() + ": the files changed while they were read");
+            throw Failure(kExitInputOutput,
+                          edited.string() + ": the files changed while they were read");
         if (b.empty())
             break;
         input.sourceCrc = Crc32(a, input.sourceCrc);
@@ -133,9 +136,8 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
     if (format == PatchFormat::Bps)
         return MakeBps(input.size, input.runs, input.sourceCrc, input.targetCrc);
     try {
-        return MakeIps(input.runs, [&](std::uint64_t offset) {
-            return ReadBytesAt(source, {offset}).front();
-        });
+        return MakeIps(input.runs,
+                       [&](std::uint64_t offset) { return ReadBytesAt(source, {offset}).front(); });
     } catch (const PatchRefused& refused) {
         throw Failure(kExitRefused, source.string() + ": " + refused.what());
     } catch (const RomError& error) {

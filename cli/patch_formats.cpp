@@ -36,8 +36,10 @@ std::optional<PatchFormat> PatchFormatOf(const std::filesystem::path& out) {
 
 namespace {
 
+// Byte by byte: GCC 12 warns falsely about an insert of a literal into an empty vector.
 void AppendText(std::vector<std::uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    for (const char c : text)
+        out.push_back(static_cast<std::uint8_t>(c));
 }
 
 void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {

@@ -39,7 +39,7 @@ inline constexpr std::size_t kIpsMaxRecord = 0xFFFF;
 
 // A change IPS cannot carry (an offset of 16 MiB or more).
 class PatchRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

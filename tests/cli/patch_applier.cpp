@@ -4,21 +4,23 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace kestrel::testing {
 
 namespace {
 
-[[noreturn]] void Malformed(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Malformed(const std::string& what) {
+    throw std::runtime_error(what);
+}
 
 std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
     return static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(size)));
 }
 
 class Cursor {
-public:
+  public:
     Cursor(const std::vector<std::uint8_t>& bytes, std::size_t end) : bytes_(bytes), end_(end) {}
     bool AtEnd() const { return at_ >= end_; }
     std::size_t at() const { return at_; }
@@ -48,7 +50,8 @@ public:
     }
     bool Next(std::string_view text) const {
         return end_ - at_ >= text.size() &&
-               std::equal(text.begin(), text.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at_));
+               std::equal(text.begin(), text.end(),
+                          bytes_.begin() + static_cast<std::ptrdiff_t>(at_));
     }
     void Expect(std::string_view text) {
         if (!Next(text))
@@ -56,7 +59,7 @@ public:
         at_ += text.size();
     }
 
-private:
+  private:
     const std::vector<std::uint8_t>& bytes_;
     std::size_t end_;
     std::size_t at_ = 0;
@@ -93,7 +96,8 @@ BpsFooter ReadBpsFooter(const std::vector<std::uint8_t>& patch) {
     if (patch.size() < 16)
         Malformed("BPS patch too short");
     auto word = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(patch[at]) | static_cast<std::uint32_t>(patch[at + 1]) << 8 |
+        return static_cast<std::uint32_t>(patch[at]) |
+               static_cast<std::uint32_t>(patch[at + 1]) << 8 |
                static_cast<std::uint32_t>(patch[at + 2]) << 16 |
                static_cast<std::uint32_t>(patch[at + 3]) << 24;
     };

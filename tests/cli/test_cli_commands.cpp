@@ -33,15 +33,19 @@ std::string Quote(const std::string& text) {
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
     std::string command = Quote(KESTREL_CLI);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
     const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    command.append(" >").append(Quote(out.string())).append(" 2>").append(Quote(err.string()));
     const int status = std::system(command.c_str());
     Result result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -50,11 +54,14 @@ Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
     return result;
 }
 
-std::vector<std::uint8_t> ReadAll(const fs::path& path) { return ReadWholeFile(path); }
+std::vector<std::uint8_t> ReadAll(const fs::path& path) {
+    return ReadWholeFile(path);
+}
 
 void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string B(const Build& build, bool male) {
@@ -74,7 +81,8 @@ StarterValues ReadWithCore(const fs::path& path, const Build& build, bool male) 
 }
 
 // Every line "OFFSET: OLD -> NEW" of a dry run, as the set of offsets it names.
-std::set<std::uint64_t> DryRunOffsets(const std::string& out, const std::vector<std::uint8_t>& before,
+std::set<std::uint64_t> DryRunOffsets(const std::string& out,
+                                      const std::vector<std::uint8_t>& before,
                                       const std::vector<std::uint8_t>& after) {
     std::set<std::uint64_t> offsets;
     std::istringstream lines(out);
@@ -160,7 +168,7 @@ TEST_P(SetCommand, WritesExactlyWhatTheCoreWritesAndDryRunAndPatchesAgree) {
         EXPECT_TRUE(ReadAll(original) == before) << "--patch changed the ROM";
         const auto bytes = ReadAll(patch);
         const auto patched = fs::path(patchName).extension() == ".ips" ? ApplyIps(before, bytes)
-                                                                        : ApplyBps(before, bytes);
+                                                                       : ApplyBps(before, bytes);
         EXPECT_TRUE(patched == wanted) << patchName << " does not give what set writes";
     }
 }
@@ -168,13 +176,17 @@ TEST_P(SetCommand, WritesExactlyWhatTheCoreWritesAndDryRunAndPatchesAgree) {
 INSTANTIATE_TEST_SUITE_P(
     Families, SetCommand,
     ::testing::Values(
-        SetCase{"EmeraldMaleStarterByNameAndLevel", EnglishEmerald(), true,
+        SetCase{"EmeraldMaleStarterByNameAndLevel",
+                EnglishEmerald(),
+                true,
                 {"starter1=mudkip", "starter-level=10"},
                 [](StarterValues& v) {
                     v.species[0] = 282;
                     v.starterLevel = 10;
                 }},
-        SetCase{"EmeraldFemaleRival", EnglishEmerald(), false,
+        SetCase{"EmeraldFemaleRival",
+                EnglishEmerald(),
+                false,
                 {"rival1=treecko", "rival1-level=7", "rival3-item=Master Ball", "rival2=MEW"},
                 [](StarterValues& v) {
                     v.species[3] = 276;
@@ -182,21 +194,27 @@ INSTANTIATE_TEST_SUITE_P(
                     v.rivalItem[2] = 1;
                     v.species[4] = 151;
                 }},
-        SetCase{"RubyGiftItemAbove255AndRseLastItem", EnglishRuby(1), true,
+        SetCase{"RubyGiftItemAbove255AndRseLastItem",
+                EnglishRuby(1),
+                true,
                 {"starter-item=300", "rival2-item=347", "starter3=chimecho"},
                 [](StarterValues& v) {
                     v.heldItem = 300;
                     v.rivalItem[1] = 347;
                     v.species[2] = 410;
                 }},
-        SetCase{"RubyFemaleLevels", EnglishRuby(0), false,
+        SetCase{"RubyFemaleLevels",
+                EnglishRuby(0),
+                false,
                 {"rival2-level=100", "rival3-level=0", "STARTER2=252"},
                 [](StarterValues& v) {
                     v.rivalLevel[1] = 100;
                     v.rivalLevel[2] = 0;
                     v.species[1] = 252;
                 }},
-        SetCase{"FireRedRivalSpeciesAndFrlgItems", EnglishFireRed(), true,
+        SetCase{"FireRedRivalSpeciesAndFrlgItems",
+                EnglishFireRed(),
+                true,
                 {"rival2=pika", "rival3=deoxys", "starter-item=oak", "rival1-item=374"},
                 [](StarterValues& v) {
                     v.species[4] = 25;
@@ -204,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                     v.heldItem = 349;
                     v.rivalItem[0] = 374;
                 }},
-        SetCase{"LeafGreenIgnoresTheRivalOption", GermanLeafGreen(), false,
+        SetCase{"LeafGreenIgnoresTheRivalOption",
+                GermanLeafGreen(),
+                false,
                 {"starter1=0", "starter-level=100", "rival1=mewtwo"},
                 [](StarterValues& v) {
                     v.species[0] = 0;
@@ -235,7 +255,7 @@ TEST(SetCommand, UnnamedFieldsKeepValuesOutsideTheLists) {
     const auto b = static_cast<std::uint64_t>(build.bMale);
     PokeByte(rom, b + 55, 200); // rival's 1st Pokémon: species 455
     PokeByte(rom, b + 56, 1);
-    PokeByte(rom, b + 53, 150); // its level, above what the window shows
+    PokeByte(rom, b + 53, 150);  // its level, above what the window shows
     PokeByte(rom, b + 113, 104); // rival's 2nd Pokémon's item: 360
     PokeByte(rom, b + 114, 1);
     ASSERT_EQ(RunCli(dir, {"set", rom.string(), "starter1=mudkip"}).exitCode, 0);
@@ -268,8 +288,8 @@ TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
         PokeByte(rom, record + 36 + i, static_cast<std::uint8_t>(pointer >> (8 * i)));
     const auto before = ReadAll(rom);
 
-    const Result dry = RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival",
-                                    "female", "--dry-run"});
+    const Result dry = RunCli(
+        dir, {"set", rom.string(), "rival2-item=leftovers", "--rival", "female", "--dry-run"});
     ASSERT_EQ(dry.exitCode, 0) << dry.err;
     EXPECT_NE(dry.out.find(std::to_string(record) + ": 0 -> 2"), std::string::npos) << dry.out;
 
@@ -324,39 +344,72 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
         RefusalCase{"RseItemAbove347", kEmerald, {"set", "ROM", "starter-item=348"}, 2, "347"},
-        RefusalCase{"RseItemAbove347ByName", kEmerald, {"set", "ROM", "rival1-item=oak's"}, 2,
+        RefusalCase{"RseItemAbove347ByName",
+                    kEmerald,
+                    {"set", "ROM", "rival1-item=oak's"},
+                    2,
                     "Oak's Parcel (349)"},
-        RefusalCase{"LevelAbove100", kFireRed, {"set", "ROM", "rival1-level=101"}, 2,
+        RefusalCase{"LevelAbove100",
+                    kFireRed,
+                    {"set", "ROM", "rival1-level=101"},
+                    2,
                     "rival1-level: level 101 is out of range"},
-        RefusalCase{"SpeciesOutOfRange", kFireRed, {"set", "ROM", "starter1=411"}, 2,
+        RefusalCase{"SpeciesOutOfRange",
+                    kFireRed,
+                    {"set", "ROM", "starter1=411"},
+                    2,
                     "out of range 0 to 410"},
-        RefusalCase{"ItemOutOfRange", kFireRed, {"set", "ROM", "starter-item=375"}, 2,
+        RefusalCase{"ItemOutOfRange",
+                    kFireRed,
+                    {"set", "ROM", "starter-item=375"},
+                    2,
                     "out of range 0 to 374"},
-        RefusalCase{"AmbiguousPrefix", kEmerald, {"set", "ROM", "starter1=nido"}, 2,
+        RefusalCase{"AmbiguousPrefix",
+                    kEmerald,
+                    {"set", "ROM", "starter1=nido"},
+                    2,
                     "Nidoran (F) (29), Nidorina (30), Nidoqueen (31), Nidoran (M) (32)"},
         RefusalCase{"UnknownName", kEmerald, {"set", "ROM", "starter1=agumon"}, 2, "agumon"},
-        RefusalCase{"OneBadValueAmongGoodOnes", kEmerald,
-                    {"set", "ROM", "starter1=mudkip", "starter-level=10", "rival2-level=x"}, 2,
+        RefusalCase{"OneBadValueAmongGoodOnes",
+                    kEmerald,
+                    {"set", "ROM", "starter1=mudkip", "starter-level=10", "rival2-level=x"},
+                    2,
                     "nothing was written"},
-        RefusalCase{"BadValueWithPatch", kEmerald,
-                    {"set", "ROM", "starter1=mudkip", "starter-item=999", "--patch", "out.ips"}, 2,
+        RefusalCase{"BadValueWithPatch",
+                    kEmerald,
+                    {"set", "ROM", "starter1=mudkip", "starter-item=999", "--patch", "out.ips"},
+                    2,
                     "starter-item"},
-        RefusalCase{"UnknownField", kEmerald, {"set", "ROM", "starter4=1"}, 1,
+        RefusalCase{"UnknownField",
+                    kEmerald,
+                    {"set", "ROM", "starter4=1"},
+                    1,
                     "unknown field \"starter4\""},
-        RefusalCase{"FieldTwice", kEmerald, {"set", "ROM", "starter1=1", "Starter1=2"}, 1,
-                    "given twice"},
+        RefusalCase{
+            "FieldTwice", kEmerald, {"set", "ROM", "starter1=1", "Starter1=2"}, 1, "given twice"},
         RefusalCase{"NoAssignment", kEmerald, {"set", "ROM"}, 1, "FIELD=VALUE"},
         RefusalCase{"NotAnAssignment", kEmerald, {"set", "ROM", "mudkip"}, 1, "FIELD=VALUE"},
-        RefusalCase{"BadRival", kEmerald, {"set", "ROM", "starter1=1", "--rival", "both"}, 1,
-                    "--rival"},
-        RefusalCase{"PatchExtension", kEmerald, {"set", "ROM", "starter1=1", "--patch", "x.gba"},
-                    1, ".ips or .bps"},
-        RefusalCase{"PatchOverTheRom", kEmerald, {"set", "ROM", "starter1=1", "--patch", "ROM"},
-                    1, ".ips or .bps"},
-        RefusalCase{"DryRunAndPatch", kEmerald,
-                    {"set", "ROM", "starter1=1", "--dry-run", "--patch", "out.bps"}, 1,
+        RefusalCase{
+            "BadRival", kEmerald, {"set", "ROM", "starter1=1", "--rival", "both"}, 1, "--rival"},
+        RefusalCase{"PatchExtension",
+                    kEmerald,
+                    {"set", "ROM", "starter1=1", "--patch", "x.gba"},
+                    1,
+                    ".ips or .bps"},
+        RefusalCase{"PatchOverTheRom",
+                    kEmerald,
+                    {"set", "ROM", "starter1=1", "--patch", "ROM"},
+                    1,
+                    ".ips or .bps"},
+        RefusalCase{"DryRunAndPatch",
+                    kEmerald,
+                    {"set", "ROM", "starter1=1", "--dry-run", "--patch", "out.bps"},
+                    1,
                     "cannot be combined"},
-        RefusalCase{"JsonOnSet", kEmerald, {"set", "ROM", "starter1=1", "--json"}, 1,
+        RefusalCase{"JsonOnSet",
+                    kEmerald,
+                    {"set", "ROM", "starter1=1", "--json"},
+                    1,
                     "--json is not an option of set"},
         RefusalCase{"UnknownCommand", kEmerald, {"sett", "ROM"}, 1, "unknown command"},
         RefusalCase{"NoCommand", kEmerald, {}, 1, "no command"},
@@ -380,7 +433,8 @@ TEST(Refusal, UnrecognisedShortAndMissingFiles) {
             EXPECT_TRUE(ReadAll(rom) == before);
         }
     }
-    EXPECT_NE(RunCli(dir, {"get", noRow.string()}).err.find("English FireRed version 2 has no offset row"),
+    EXPECT_NE(RunCli(dir, {"get", noRow.string()})
+                  .err.find("English FireRed version 2 has no offset row"),
               std::string::npos);
     const fs::path missing = dir / "missing.gba";
     const Result result = RunCli(dir, {"set", missing.string(), "starter1=1"});
@@ -413,7 +467,8 @@ TEST_P(Identify, ReportsTheBuildOrTheReason) {
     EXPECT_NE(text.out.find(c.text), std::string::npos) << text.out;
     const Result json = RunCli(dir, {"identify", "--json", rom.string()});
     EXPECT_EQ(json.exitCode, c.exitCode);
-    const std::string reason = c.reason.empty() ? "\"reason\": null" : "\"reason\": \"" + c.reason + "\"";
+    const std::string reason =
+        c.reason.empty() ? "\"reason\": null" : "\"reason\": \"" + c.reason + "\"";
     EXPECT_NE(json.out.find(reason), std::string::npos) << json.out;
     EXPECT_NE(json.out.find(c.exitCode == 0 ? "\"accepted\": true" : "\"accepted\": false"),
               std::string::npos);
@@ -421,24 +476,24 @@ TEST_P(Identify, ReportsTheBuildOrTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, Identify,
-    ::testing::Values(
-        IdentifyCase{"EnglishEmerald", "POKEMON EMER", "BPEE", 0, 192, 0,
-                     "rival offset:     3201841 (male), 3202009 (female)", ""},
-        IdentifyCase{"RubyVersion2LikeVersion1", "POKEMON RUBY", "AXVE", 2, 192, 0,
-                     "starter offset:   4159200", ""},
-        IdentifyCase{"FrenchLeafGreen", "POKEMON LEAF", "BPGF", 0, 192, 0, "language: French", ""},
-        IdentifyCase{"NoOffsetRow", "POKEMON FIRE", "BPRE", 2, 192, 2, "accepted: no",
-                     "English FireRed version 2 has no offset row"},
-        IdentifyCase{"UnknownCode", "POKEMON FIRE", "XYZE", 0, 192, 2, "family:   FRLG",
-                     "unknown code"},
-        IdentifyCase{"UnknownLanguageLetter", "POKEMON FIRE", "BPRX", 0, 192, 2,
-                     "language: ???", "unknown language letter"},
-        IdentifyCase{"UnknownTitle", "POKEMON RUBx", "AXVE", 0, 192, 2, "family:   none",
-                     "unknown title"},
-        IdentifyCase{"TitleWithNuls", std::string("POKEMON\0\0\0\0\0", 12), "AXVE", 0, 192, 2,
-                     "title:    POKEMON\\0\\0\\0\\0\\0", "unknown title"},
-        IdentifyCase{"TooShort", "POKEMON EMER", "BPEE", 0, 188, 2, "accepted: no",
-                     "too short (needs byte 188, file has 188 bytes)"}),
+    ::testing::Values(IdentifyCase{"EnglishEmerald", "POKEMON EMER", "BPEE", 0, 192, 0,
+                                   "rival offset:     3201841 (male), 3202009 (female)", ""},
+                      IdentifyCase{"RubyVersion2LikeVersion1", "POKEMON RUBY", "AXVE", 2, 192, 0,
+                                   "starter offset:   4159200", ""},
+                      IdentifyCase{"FrenchLeafGreen", "POKEMON LEAF", "BPGF", 0, 192, 0,
+                                   "language: French", ""},
+                      IdentifyCase{"NoOffsetRow", "POKEMON FIRE", "BPRE", 2, 192, 2, "accepted: no",
+                                   "English FireRed version 2 has no offset row"},
+                      IdentifyCase{"UnknownCode", "POKEMON FIRE", "XYZE", 0, 192, 2,
+                                   "family:   FRLG", "unknown code"},
+                      IdentifyCase{"UnknownLanguageLetter", "POKEMON FIRE", "BPRX", 0, 192, 2,
+                                   "language: ???", "unknown language letter"},
+                      IdentifyCase{"UnknownTitle", "POKEMON RUBx", "AXVE", 0, 192, 2,
+                                   "family:   none", "unknown title"},
+                      IdentifyCase{"TitleWithNuls", std::string("POKEMON\0\0\0\0\0", 12), "AXVE", 0,
+                                   192, 2, "title:    POKEMON\\0\\0\\0\\0\\0", "unknown title"},
+                      IdentifyCase{"TooShort", "POKEMON EMER", "BPEE", 0, 188, 2, "accepted: no",
+                                   "too short (needs byte 188, file has 188 bytes)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Identify, SeveralFilesMissingOneAndJsonEscapes) {
@@ -446,12 +501,18 @@ TEST(Identify, SeveralFilesMissingOneAndJsonEscapes) {
     const fs::path good = dir / "good.gba", nul = dir / "nul.gba", missing = dir / "missing.gba";
     MakeHeaderOnly(good, "POKEMON SAPP", "AXPE", 0, 192);
     MakeHeaderOnly(nul, std::string("POK\0\xC9MON \"X\"", 12), "AXPE", 0, 192);
-    const Result json = RunCli(dir, {"identify", "--json", good.string(), nul.string(), missing.string()});
+    const Result json =
+        RunCli(dir, {"identify", "--json", good.string(), nul.string(), missing.string()});
     EXPECT_EQ(json.exitCode, 3) << "an unreadable file is an input failure";
-    EXPECT_NE(json.out.find(R"("title": "POK\u0000)" "\xC3\x89" R"(MON \"X\"")"), std::string::npos)
-        << json.out;
-    EXPECT_NE(json.out.find(R"("offsets": {"starter": 4159260, "rival": 2028101, "rival_female": 2028269, "gift_code": 532904})"),
+    EXPECT_NE(json.out.find(R"("title": "POK\u0000)"
+                            "\xC3\x89"
+                            R"(MON \"X\"")"),
               std::string::npos)
+        << json.out;
+    EXPECT_NE(
+        json.out.find(
+            R"("offsets": {"starter": 4159260, "rival": 2028101, "rival_female": 2028269, "gift_code": 532904})"),
+        std::string::npos)
         << json.out;
     EXPECT_NE(json.out.find("\"reason\": \"unreadable (file not found"), std::string::npos)
         << json.out;
@@ -477,9 +538,11 @@ TEST(Get, RivalOptionChoosesTheColumnAndJsonHasEveryField) {
     EXPECT_NE(female.out.find(R"("rival": "female")"), std::string::npos);
     EXPECT_NE(female.out.find(R"("rival1": {"index": 25, "name": "Pikachu"})"), std::string::npos)
         << female.out;
-    EXPECT_NE(female.out.find(R"("starter1": {"index": 276, "name": "Treecko"})"), std::string::npos);
+    EXPECT_NE(female.out.find(R"("starter1": {"index": 276, "name": "Treecko"})"),
+              std::string::npos);
     EXPECT_NE(female.out.find(R"("starter-level": 5,)"), std::string::npos);
-    EXPECT_NE(female.out.find(R"("rival3-item": {"index": 0, "name": "--------"})"), std::string::npos);
+    EXPECT_NE(female.out.find(R"("rival3-item": {"index": 0, "name": "--------"})"),
+              std::string::npos);
 }
 
 // ---- patch ---------------------------------------------------------------------------
@@ -499,7 +562,8 @@ TEST(PatchCommand, BetweenTwoFilesOfTheSameSize) {
     WriteAll(edited, changed);
     for (const char* name : {"p.ips", "p.bps"}) {
         const fs::path patch = dir / name;
-        const Result result = RunCli(dir, {"patch", original.string(), edited.string(), patch.string()});
+        const Result result =
+            RunCli(dir, {"patch", original.string(), edited.string(), patch.string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const auto applied = fs::path(name).extension() == ".ips" ? ApplyIps(bytes, ReadAll(patch))
                                                                   : ApplyBps(bytes, ReadAll(patch));
@@ -512,7 +576,8 @@ TEST(PatchCommand, BetweenTwoFilesOfTheSameSize) {
 
 TEST(PatchCommand, RefusesDifferentSizesAndIpsBeyond16MiB) {
     TempDir dir;
-    const fs::path a = dir / "a.bin", b = dir / "b.bin", big = dir / "big.bin", bigger = dir / "bigger.bin";
+    const fs::path a = dir / "a.bin", b = dir / "b.bin", big = dir / "big.bin",
+                   bigger = dir / "bigger.bin";
     WriteAll(a, std::vector<std::uint8_t>(100, 1));
     WriteAll(b, std::vector<std::uint8_t>(101, 1));
     Result result = RunCli(dir, {"patch", a.string(), b.string(), (dir / "p.bps").string()});
@@ -532,7 +597,8 @@ TEST(PatchCommand, RefusesDifferentSizesAndIpsBeyond16MiB) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(ApplyBps(ReadAll(big), ReadAll(dir / "p.bps")) == ReadAll(bigger));
 
-    result = RunCli(dir, {"patch", a.string(), (dir / "gone.bin").string(), (dir / "q.ips").string()});
+    result =
+        RunCli(dir, {"patch", a.string(), (dir / "gone.bin").string(), (dir / "q.ips").string()});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find("gone.bin"), std::string::npos) << result.err;
 }
@@ -543,7 +609,8 @@ TEST(PatchCommand, UnwritablePatchIsAnInputOutputFailureAndLeavesNothing) {
     MakeRetailRom(rom, EnglishFireRed());
     const auto before = ReadAll(rom);
     const fs::path patch = dir / "no-such-folder" / "p.bps";
-    const Result result = RunCli(dir, {"set", rom.string(), "starter1=1", "--patch", patch.string()});
+    const Result result =
+        RunCli(dir, {"set", rom.string(), "starter1=1", "--patch", patch.string()});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find(patch.string()), std::string::npos) << result.err;
     EXPECT_TRUE(ReadAll(rom) == before);

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Ips, RecordThatWouldReadAsEofStartsOneByteEarlier) {
     const auto source = Pattern(kEof + 8);
-    const auto ips = MakeIps(RunsOf(Flip(source, kEof, 2)),
-                             [&](std::uint64_t o) { return source.at(o); });
+    const auto ips =
+        MakeIps(RunsOf(Flip(source, kEof, 2)), [&](std::uint64_t o) { return source.at(o); });
     // "PATCH", offset 0x454F45, length 3, the unchanged byte, the two new ones, "EOF".
     ASSERT_EQ(ips.size(), 5u + 5u + 3u + 3u);
     EXPECT_EQ(std::vector<std::uint8_t>(ips.begin() + 5, ips.begin() + 10),
@@ -121,8 +121,13 @@ TEST(Bps, FooterHoldsSourceTargetAndPatchCrc) {
 
 TEST(Bps, NumbersHaveTheFormatsOneByteForms) {
     const std::vector<std::pair<std::uint64_t, std::vector<std::uint8_t>>> cases{
-        {0, {0x80}}, {1, {0x81}}, {127, {0xFF}}, {128, {0x00, 0x80}}, {129, {0x01, 0x80}},
-        {16511, {0x7F, 0xFF}}, {16512, {0x00, 0x00, 0x80}}};
+        {0, {0x80}},
+        {1, {0x81}},
+        {127, {0xFF}},
+        {128, {0x00, 0x80}},
+        {129, {0x01, 0x80}},
+        {16511, {0x7F, 0xFF}},
+        {16512, {0x00, 0x00, 0x80}}};
     for (const auto& [value, bytes] : cases) {
         std::vector<std::uint8_t> out;
         AppendBpsNumber(out, value);
@@ -131,8 +136,8 @@ TEST(Bps, NumbersHaveTheFormatsOneByteForms) {
 }
 
 TEST(Runs, SortedMergedAndOnlyChangedBytes) {
-    const std::vector<ByteChange> changes{
-        {12, 0, 3}, {10, 0, 1}, {11, 0, 2}, {13, 5, 5}, {14, 0, 4}, {30, 1, 0}};
+    const std::vector<ByteChange> changes{{12, 0, 3}, {10, 0, 1}, {11, 0, 2},
+                                          {13, 5, 5}, {14, 0, 4}, {30, 1, 0}};
     const auto runs = RunsOf(changes);
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].offset, 10u);

@@ -13,8 +13,8 @@ struct ValueCase {
     const char* field;
     const char* text;
     bool rse;
-    int expected;         // -1: refused
-    const char* message;  // part of the refusal
+    int expected;        // -1: refused
+    const char* message; // part of the refusal
 };
 
 class TypedValue : public ::testing::TestWithParam<ValueCase> {};
@@ -31,8 +31,7 @@ TEST_P(TypedValue, ResolvesOrIsRefused) {
         const int index = ResolveValue(*field, c.text, c.rse);
         FAIL() << "accepted as " << index;
     } catch (const ValueRefused& refused) {
-        EXPECT_NE(std::string(refused.what()).find(c.message), std::string::npos)
-            << refused.what();
+        EXPECT_NE(std::string(refused.what()).find(c.message), std::string::npos) << refused.what();
     }
 }
 
