@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace kestrel {
 namespace {
@@ -147,9 +149,14 @@ TEST(ReadRomHeader, DirectoryIsRefused) {
 }
 
 TEST(ReadRomHeader, UnreadableFileIsNoPermission) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bits to take away; the file layer's tests cover "
+                    "the mapping of the error";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "permission bits do not apply to root; the file layer's tests cover "
                         "the mapping of the error";
+#endif
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON FIRE", "BPRE", 1);

@@ -350,8 +350,10 @@ TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
     EXPECT_EQ(f.Read()->species[0], 152);
     const fs::perms mode = ModeOf(f.rom);
     EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none);
-    // Only the owner's write permission is added.
+#ifndef _WIN32
+    // Only the owner's write permission is added (Windows has one read-only attribute).
     EXPECT_EQ(mode & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+#endif
 }
 
 // As root the permission bits do not stop an open, so the refusal comes from the seam.
