@@ -1,5 +1,6 @@
 #include "ui/list_combo.h"
 
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace kestrel {
@@ -14,6 +15,16 @@ ListCombo::ListCombo(QAbstractItemModel* names, QWidget* parent) : QComboBox(par
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMaxVisibleItems(16);
     setCurrentIndex(0);
+    // As in the platform's own combo boxes, editing the text drops the selection: the
+    // index then says what the text names only once the rules have matched it.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (currentIndex() < 0 || itemText(currentIndex()) == text)
+            return;
+        const int cursor = lineEdit()->cursorPosition();
+        setCurrentIndex(-1);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(cursor);
+    });
 }
 
 void ListCombo::wheelEvent(QWheelEvent* event) {
