@@ -229,10 +229,50 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
 
 // ---- get -----------------------------------------------------------------------------
 
+// Per rival frame: whether the trainer record was found, and whether its party flags
+// already make the game read the entry's held item.
+struct RivalItemState {
+    bool recordFound = false;
+    bool takesEffect = false;
+};
+
+std::array<RivalItemState, 3> RivalItemStates(const LoadedRom& rom) {
+    std::array<RivalItemState, 3> states{};
+    try {
+        const auto records = FindRivalRecords(rom.path, *rom.match.family, *rom.match.rivalOffset);
+        std::vector<std::uint64_t> found;
+        for (const auto& record : records)
+            if (record)
+                found.push_back(*record);
+        const std::vector<std::uint8_t> flags = ReadBytesAt(rom.path, found);
+        std::size_t next = 0;
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (!records[j])
+                continue;
+            states[j].recordFound = true;
+            states[j].takesEffect = flags[next++] == kPartyFlagHeldItem;
+        }
+    } catch (const RomError& error) {
+        throw FailureOf(error);
+    }
+    return states;
+}
+
+// The rival frame of a rival item field, or -1.
+int RivalFrameOf(Field field) {
+    switch (field) {
+    case Field::RivalItem0: return 0;
+    case Field::RivalItem1: return 1;
+    case Field::RivalItem2: return 2;
+    default: return -1;
+    }
+}
+
 int RunGet(const Arguments& args, std::ostream& out) {
     const LoadedRom rom = Load(args.files.front(), args.maleRival);
     const StarterValues values = ReadValues(rom);
     const std::string rival = rom.rse() ? (args.maleRival ? "male" : "female") : "";
+    const std::array<RivalItemState, 3> rivalItems = RivalItemStates(rom);
 
     if (args.json) {
         out << "{\n  \"file\": " << JsonString(PathText(rom.path)) << ",\n"
@@ -248,7 +288,13 @@ int RunGet(const Arguments& args, std::ostream& out) {
             } else {
                 const auto name = NameOf(spec.kind, value);
                 out << "{\"index\": " << value
-                    << ", \"name\": " << (name ? JsonString(*name) : "null") << "}";
+                    << ", \"name\": " << (name ? JsonString(*name) : "null");
+                if (const int j = RivalFrameOf(spec.field); j >= 0) {
+                    const RivalItemState& state = rivalItems[static_cast<std::size_t>(j)];
+                    out << ", \"itemTakesEffect\": " << (state.takesEffect ? "true" : "false")
+                        << ", \"recordFound\": " << (state.recordFound ? "true" : "false");
+                }
+                out << "}";
             }
             out << (i + 1 < kFields.size() ? ",\n" : "\n");
         }
@@ -268,6 +314,16 @@ int RunGet(const Arguments& args, std::ostream& out) {
             line.resize(20, ' ');
             const auto name = NameOf(spec.kind, value);
             line += name ? std::string(*name) : "(outside the list)";
+        }
+        if (const int j = RivalFrameOf(spec.field); j >= 0) {
+            const RivalItemState& state = rivalItems[static_cast<std::size_t>(j)];
+            if (state.takesEffect)
+                line += "  (the game uses it)";
+            else if (!state.recordFound)
+                line += value != 0 ? "  (the game ignores it: no trainer record found)"
+                                   : "  (no trainer record found)";
+            else if (value != 0)
+                line += "  (the game ignores it until it is set again)";
         }
         out << line << '\n';
     }

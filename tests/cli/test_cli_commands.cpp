@@ -300,6 +300,24 @@ TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
               0);
     EXPECT_TRUE(ReadAll(rom) == before);
     EXPECT_EQ(ApplyIps(before, ReadAll(patch))[record], 2);
+
+    // get tells which rival items the game uses, before and after the real write.
+    const auto itemState = [&](const char* field) {
+        const Result json = RunCli(dir, {"get", "--json", "--rival=female", rom.string()});
+        const std::size_t at = json.out.find(std::string("\"") + field + "\": {");
+        return json.out.substr(at, json.out.find('}', at) - at);
+    };
+    EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": false, "recordFound": true)"),
+              std::string::npos);
+    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female"}).exitCode,
+              0);
+    EXPECT_EQ(PeekByte(rom, record), 2);
+    EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": true, "recordFound": true)"),
+              std::string::npos);
+    EXPECT_NE(itemState("rival1-item").find(R"("itemTakesEffect": false, "recordFound": false)"),
+              std::string::npos);
+    const Result text = RunCli(dir, {"get", "--rival=female", rom.string()});
+    EXPECT_NE(text.out.find("Leftovers  (the game uses it)"), std::string::npos) << text.out;
 }
 
 // ---- refusals: nothing changes, the message names the file ----------------------------
@@ -541,8 +559,10 @@ TEST(Get, RivalOptionChoosesTheColumnAndJsonHasEveryField) {
     EXPECT_NE(female.out.find(R"("starter1": {"index": 276, "name": "Treecko"})"),
               std::string::npos);
     EXPECT_NE(female.out.find(R"("starter-level": 5,)"), std::string::npos);
-    EXPECT_NE(female.out.find(R"("rival3-item": {"index": 0, "name": "--------"})"),
-              std::string::npos);
+    EXPECT_NE(female.out.find(R"("rival3-item": {"index": 0, "name": "--------", )"
+                              R"("itemTakesEffect": false, "recordFound": false})"),
+              std::string::npos)
+        << female.out;
 }
 
 // ---- patch ---------------------------------------------------------------------------
