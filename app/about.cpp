@@ -73,7 +73,7 @@ void ShowReadme(QWidget* owner) {
     const bool opened = g_opener ? g_opener(place) : OpenWithPlatformViewer(place);
     if (!opened) {
       QMessageBox::warning(owner, QStringLiteral("Kestrel"),
-                           QStringLiteral("Kestrel could not start a program to show %1.")
+                           S(3012)
                                .arg(QDir::toNativeSeparators(place)));
     }
     return;

@@ -280,6 +280,11 @@ Die Datei ist möglicherweise beschädigt. Verwende deine Kopie des ROMs.</trans
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>Die Datei %1 wurde gespeichert, aber im Spiel wird %2 sein Item nicht tragen: Der Trainer-Datensatz dieses Pokémon wurde in diesem ROM nicht gefunden, daher kann das Spiel nicht angewiesen werden, ihm ein Item zu geben.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel konnte kein Programm starten, um %1 anzuzeigen.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

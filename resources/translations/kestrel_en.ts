@@ -280,6 +280,11 @@ The file may be damaged: use your copy of the ROM.</translation>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel could not start a program to show %1.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

@@ -280,6 +280,11 @@ Es posible que el archivo esté dañado: usa tu copia de la ROM.</translation>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>El archivo %1 se ha guardado, pero en el juego %2 no llevará su objeto: no se ha encontrado en esta ROM el registro de entrenador de ese Pokémon, así que no se le puede indicar al juego que le dé un objeto.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel no pudo iniciar ningún programa para mostrar %1.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

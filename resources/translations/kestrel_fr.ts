@@ -280,6 +280,11 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>Le fichier %1 a été enregistré, mais dans le jeu, %2 ne portera pas son objet : les données de dresseur de ce Pokémon sont introuvables dans cette ROM, il est donc impossible d&apos;indiquer au jeu de lui donner un objet.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel n&apos;a pu lancer aucun programme pour afficher %1.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

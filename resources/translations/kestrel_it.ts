@@ -280,6 +280,11 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>Il file %1 è stato salvato, ma nel gioco %2 non avrà il suo strumento: i dati allenatore di questo Pokémon non sono stati trovati in questa ROM, quindi non è possibile indicare al gioco di assegnargli uno strumento.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel non è riuscito ad avviare un programma per mostrare %1.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

@@ -280,6 +280,11 @@ Het bestand is mogelijk beschadigd: gebruik je kopie van de ROM.</translation>
         <extracomment>Message box. %1 is the file path, %2 one of the field names 3023 to 3025.</extracomment>
         <translation>Het bestand %1 is opgeslagen, maar het spel zal het item van %2 negeren: het trainersrecord van die Pokémon is niet in deze ROM gevonden, dus kan aan het spel niet worden doorgegeven dat deze Pokémon een item moet krijgen.</translation>
     </message>
+    <message id="3012">
+        <source>Kestrel could not start a program to show %1.</source>
+        <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
+        <translation>Kestrel kon geen programma starten om %1 te tonen.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
