@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
 #include <QTimer>
 
@@ -51,13 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrel"));
     QApplication::setApplicationVersion(QStringLiteral(KESTREL_VERSION));
-    QIcon icon;
-    for (const char* file :
-         {":/icons/kestrel-16.png", ":/icons/kestrel-32.png", ":/icons/kestrel-48.png"}) {
-        if (QFile::exists(QLatin1String(file)))
-            icon.addFile(QLatin1String(file));
-    }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(kestrel::ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Starter Pokémon editor"));

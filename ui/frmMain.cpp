@@ -10,6 +10,7 @@
 #include "ui/read_order.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,7 +45,17 @@ QString HeaderText(const std::string& bytes) {
     return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
+// The values of "Default": the starters and the rival's three, by family.
+constexpr std::array<int, 6> kRseDefaultSpecies{276, 279, 282, 279, 282, 276};
+constexpr std::array<int, 6> kFrlgDefaultSpecies{1, 7, 4, 4, 1, 7};
+constexpr int kDefaultLevel = 5;
+
+} // namespace
+
 QIcon ProgramIcon() {
+    // The application's icon once main has set it: decoding the images again costs start-up.
+    if (!QApplication::windowIcon().isNull())
+        return QApplication::windowIcon();
     QIcon icon;
     for (const char* file :
          {":/icons/kestrel-16.png", ":/icons/kestrel-32.png", ":/icons/kestrel-48.png"}) {
@@ -53,13 +64,6 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
-
-// The values of "Default": the starters and the rival's three, by family.
-constexpr std::array<int, 6> kRseDefaultSpecies{276, 279, 282, 279, 282, 276};
-constexpr std::array<int, 6> kFrlgDefaultSpecies{1, 7, 4, 4, 1, 7};
-constexpr int kDefaultLevel = 5;
-
-} // namespace
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -8,12 +8,16 @@
 #include <string>
 
 class QComboBox;
+class QIcon;
 class QLineEdit;
 
 namespace kestrel {
 
 class RomError;
 enum class Field;
+
+// The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
+QIcon ProgramIcon();
 
 // The editor window. It alone holds the editor's state; the values being edited live
 // only in its controls.

@@ -5,11 +5,13 @@
 
 namespace kestrel {
 
-ListCombo::ListCombo(QAbstractItemModel* names, QWidget* parent) : QComboBox(parent) {
-    setModel(names);
+ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(parent) {
+    // Editable before the names go in: made editable afterwards, the combo sets up its
+    // line edit over the full list, four times slower for the ten combos.
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    addItems(names);
     setFocusPolicy(Qt::StrongFocus);
     // Measuring 411 names for a size hint would cost start-up time; the layout is fixed.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 
-class QAbstractItemModel;
-
 namespace kestrel {
 
 // An editable combo box over one of the fixed name lists. Typed text never inserts an
@@ -13,8 +11,7 @@ namespace kestrel {
 class ListCombo : public QComboBox {
     Q_OBJECT
   public:
-    // `names` is shared by every combo of the same list and is never changed.
-    ListCombo(QAbstractItemModel* names, QWidget* parent);
+    ListCombo(const QStringList& names, QWidget* parent);
 
   signals:
     // The wheel changed the selection.

@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 
 namespace kestrel {
 namespace {
@@ -44,12 +43,12 @@ QWidget* AddPanel(QWidget* parent, const char* name, const QRect& place) {
     return panel;
 }
 
-QStringListModel* NameModel(std::span<const std::string_view> names, QObject* owner) {
+QStringList NameList(std::span<const std::string_view> names) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string_view name : names)
         list.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    return new QStringListModel(list, owner);
+    return list;
 }
 
 QLineEdit* AddLevelBox(QWidget* parent, const QString& name, const QRect& place) {
@@ -61,7 +60,7 @@ QLineEdit* AddLevelBox(QWidget* parent, const QString& name, const QRect& place)
     return box;
 }
 
-ListCombo* AddCombo(QStringListModel* names, QWidget* parent, const QString& name,
+ListCombo* AddCombo(const QStringList& names, QWidget* parent, const QString& name,
                     const QRect& place) {
     auto* combo = Named(new ListCombo(names, parent), name);
     combo->setGeometry(place);
@@ -162,8 +161,8 @@ void MainControls::setupUi(QMainWindow* window) {
     for (QLabel* label : {lblROMName, lblROMCode, lblROMLang})
         Embolden(label);
 
-    auto* species = NameModel(SpeciesNames(), window);
-    auto* items = NameModel(ItemNames(), window);
+    const QStringList species = NameList(SpeciesNames());
+    const QStringList items = NameList(ItemNames());
 
     // Your Starter Pokémon.
     auto* starters =

@@ -15,7 +15,6 @@ class QMainWindow;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QStringListModel;
 
 namespace kestrel {
 

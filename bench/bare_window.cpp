@@ -1,0 +1,54 @@
+// The yardstick for the editor's start-up: a bare main window with the same ten
+// editable combo boxes (six of 411 names, four of 375), shown, then ended once it has
+// been painted and the event loop is idle, as `kestrel --quit-after-show` ends.
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class QuitWhenShown : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !posted_) {
+            posted_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool posted_ = false;
+};
+
+QStringList Names(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Name %1").arg(i);
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* client = new QWidget(&window);
+    client->setFixedSize(577, 567);
+    window.setCentralWidget(client);
+    const QStringList species = Names(411);
+    const QStringList items = Names(375);
+    for (int i = 0; i < 10; ++i) {
+        auto* combo = new QComboBox(client);
+        combo->setEditable(true);
+        combo->addItems(i < 6 ? species : items);
+        combo->setGeometry(16 + (i % 3) * 184, 24 + (i / 3) * 60, 145, 21);
+    }
+    QuitWhenShown quitter;
+    window.installEventFilter(&quitter);
+    window.show();
+    return QApplication::exec();
+}
