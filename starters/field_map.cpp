@@ -50,7 +50,7 @@ std::uint64_t Place(const Slot& slot, const Bases& bases) {
 }
 
 const Slot& ReadSlot(const FamilyMap& map, Field field) {
-    return *std::find_if(map.slots.begin(), map.slots.end(),
+    return *std::find_if(map.inWriteOrder.begin(), map.inWriteOrder.end(),
                          [&](const Slot& s) { return s.field == field && s.readHere; });
 }
 

@@ -87,7 +87,7 @@ inline constexpr std::array<Field, 14> kFrlgReadOrder{
 };
 
 struct FamilyMap {
-    std::span<const Slot> slots;       // in write order
+    std::span<const Slot> inWriteOrder;
     std::span<const Field> readOrder;
 };
 

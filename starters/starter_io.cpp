@@ -37,7 +37,7 @@ void AppendReadOffsets(const Slot& slot, const Bases& bases, std::vector<std::ui
 
 std::uint64_t HighestPosition(const FamilyMap& map, const Bases& bases) {
     std::uint64_t highest = 0;
-    for (const Slot& slot : map.slots) {
+    for (const Slot& slot : map.inWriteOrder) {
         const std::uint64_t p = Place(slot, bases);
         const std::uint64_t last = slot.encoding == Encoding::Level      ? p
                                    : slot.encoding == Encoding::GiftItem ? p + 5
@@ -136,6 +136,11 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
     return values;
 }
 
+std::span<const Field> ReadOrder(std::string_view family) {
+    const FamilyMap* map = detail::MapForFamily(family);
+    return map ? map->readOrder : std::span<const Field>();
+}
+
 std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
                                          std::string_view family,
                                          std::string_view starterOffset,
@@ -148,7 +153,7 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
         return writes;
     const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
     writes.reserve(40);
-    for (const Slot& slot : map->slots)
+    for (const Slot& slot : map->inWriteOrder)
         AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
 
     // A rival's item takes effect only when its trainer record says the party carries

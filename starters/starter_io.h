@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
 void WriteStarters(const std::filesystem::path& path, std::string_view family,
                    std::string_view starterOffset, std::string_view rivalOffset,
                    std::string_view giftCodeOffset, const StarterValues& values);
+
+// The fields in the order ReadStarters reads them for the family (empty for neither), so
+// that a caller can show them in that order too.
+std::span<const Field> ReadOrder(std::string_view family);
 
 // One byte of a write, at a file offset.
 struct ByteWrite {

@@ -7,7 +7,6 @@
 #include "ui/input_rules.h"
 #include "ui/list_combo.h"
 #include "ui/messages.h"
-#include "ui/read_order.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,9 +345,25 @@ void frmMain::SaveStarters() {
         }
         WriteStarters(ToPath(romPath_), gameFamily_, starterOffset_, rivalOffset_, giftCodeOffset_,
                       values);
+        WarnIgnoredRivalItems(values);
     } catch (const RomError& error) {
         ShowWarning(this, RomErrorText(error, romPath_));
     }
+}
+
+// The write gives a rival's Pokémon its item through the Pokémon's trainer record; where
+// that record cannot be found the item is saved, but the game will not use it.
+void frmMain::WarnIgnoredRivalItems(const StarterValues& values) {
+    if (values.rivalItem == std::array<int, 3>{0, 0, 0})
+        return;
+    const auto records = FindRivalRecords(ToPath(romPath_), gameFamily_, rivalOffset_);
+    QStringList warnings;
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (values.rivalItem[j] != 0 && !records[j])
+            warnings << RivalItemIgnoredText(romPath_, static_cast<int>(j));
+    }
+    if (!warnings.isEmpty())
+        ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
 }
 
 // Reads the header again: the file may have been replaced since it was identified.

@@ -15,6 +15,7 @@ namespace kestrel {
 
 class RomError;
 enum class Field;
+struct StarterValues;
 
 // The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
 QIcon ProgramIcon();
@@ -58,6 +59,7 @@ class frmMain : public QMainWindow {
     void CheckSpeciesSelections();
     void CommitEdits();
     void SaveStarters();
+    void WarnIgnoredRivalItems(const StarterValues& values);
     bool IsLoadedBuild();
     void ResetEditor();
 

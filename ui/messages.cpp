@@ -21,6 +21,7 @@ enum Message {
     kNotLoadedBuild = 3007,
     kNoEntry = 3008,
     kNoNumber = 3009,
+    kRivalItemIgnored = 3011,
     kFirstFieldName = 3020,
 };
 
@@ -85,6 +86,11 @@ QString NoNumberText(const QString& path, Field field) {
 
 QString NotLoadedBuildText(const QString& path) {
     return S(kNotLoadedBuild).arg(Native(path));
+}
+
+QString RivalItemIgnoredText(const QString& path, int frame) {
+    const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + frame);
+    return S(kRivalItemIgnored).arg(Native(path), FieldName(species));
 }
 
 } // namespace kestrel

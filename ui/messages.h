@@ -25,4 +25,8 @@ QString NoEntryText(const QString& path, Field field);  // combo text matching n
 QString NoNumberText(const QString& path, Field field); // level box holding no number
 QString NotLoadedBuildText(const QString& path);
 
+// After a save: the item of the rival's Pokémon of `frame` (0..2) is written, but its
+// trainer record was not found, so the game ignores it.
+QString RivalItemIgnoredText(const QString& path, int frame);
+
 } // namespace kestrel

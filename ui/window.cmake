@@ -6,7 +6,6 @@ add_library(kestrel_ui STATIC
   input_rules.cpp input_rules.h
   list_combo.cpp list_combo.h
   messages.cpp messages.h
-  read_order.cpp read_order.h
   kestrel_ui.h
   ${PROJECT_SOURCE_DIR}/app/clsCommonDialog.cpp
   ${PROJECT_SOURCE_DIR}/app/clsCommonDialog.h)

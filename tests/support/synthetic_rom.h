@@ -3,6 +3,7 @@
 // Synthetic ROM images for tests, made at run time: a sparse file of the requested size
 // holding a cartridge header and, where asked, the values an unmodified retail build
 // holds at its positions. No byte of a real game is used.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,14 @@ void MakeHeaderOnly(const std::filesystem::path& path, const std::string& title,
 void PutRetailValues(const std::filesystem::path& path, const Build& build);
 // The same into a ROM created first with MakeRom.
 void MakeRetailRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
+
+// The trainer records of the rival's three Pokémon (frames 0..2) as a retail build lays
+// them out: 40 bytes each, word-aligned, about 30 KiB after the parties, with the party
+// size 1 at +32 and the party's address (file offset + 0x08000000) at +36.
+std::array<std::uint64_t, 3> RivalRecordOffsets(const Build& build, bool maleRival);
+// Puts those records (both rival columns in RSE) with the given party flags.
+void PutRivalRecords(const std::filesystem::path& path, const Build& build,
+                     std::uint8_t partyFlags = 0);
 
 void PokeByte(const std::filesystem::path& path, std::uint64_t offset, std::uint8_t value);
 std::uint8_t PeekByte(const std::filesystem::path& path, std::uint64_t offset);

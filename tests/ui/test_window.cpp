@@ -119,9 +119,12 @@ class WindowTest : public QObject {
     QLineEdit* Edit(const QString& name) const { return W<QLineEdit>(name); }
     QAction* Action(const QString& name) const { return W<QAction>(name); }
 
+    // A retail-like image, with the rival's trainer records where a retail build has them
+    // (party flags 0: no held items).
     fs::path Retail(const Build& build, const std::string& name = "rom.gba") {
         const fs::path rom = *dir_ / name;
         MakeRetailRom(rom, build);
+        PutRivalRecords(rom, build);
         return rom;
     }
     void Open(const fs::path& rom) { window_->OpenRomFile(Q(rom)); }
@@ -420,6 +423,7 @@ class WindowTest : public QObject {
         expected[emerald.bFemale + 109] = 100;
         expected[emerald.bFemale - 3] = 100;
         expected[emerald.c + 5] = kAddOpcode;
+        expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
         QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
     }
@@ -712,12 +716,14 @@ class WindowTest : public QObject {
         QComboBox* combo = Combo(names[field]);
         QCOMPARE(combo->currentIndex(), value);
         QCOMPARE(combo->currentText(), shown);
-        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        std::vector<std::uint8_t> before = ReadWholeFile(rom);
         combo->setFocus();
         Leave(combo);
         Save();
         QVERIFY(messages_->boxes.isEmpty());
         QCOMPARE(combo->currentIndex(), value);
+        if (field == 3) // the one byte beyond the values: the rival's item takes effect
+            before[RivalRecordOffsets(build, false)[1]] = 2;
         QVERIFY(ReadWholeFile(rom) == before);
     }
 
@@ -779,6 +785,7 @@ class WindowTest : public QObject {
         expected[b + 53] = 77;
         Set16(expected, b + 57, 68);
         expected[b - 3] = 3;
+        expected[RivalRecordOffsets(emerald, true)[0]] = 2; // the male rival's, not the female's
         QVERIFY(ReadWholeFile(rom) == expected);
 
         Open(rom);
@@ -823,6 +830,7 @@ class WindowTest : public QObject {
         Set16(expected, b + 16, 150);
         expected[b - 2] = 9;
         Set16(expected, b + 10, 349);
+        expected[RivalRecordOffsets(fireRed, true)[1]] = 2;
         QVERIFY(ReadWholeFile(rom) == expected);
 
         Open(rom);
@@ -835,6 +843,35 @@ class WindowTest : public QObject {
                  QStringLiteral("Oak's Parcel"));
         QCOMPARE(Edit(QStringLiteral("txtRivalLevel(2)"))->text(), QStringLiteral("9"));
         QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("100"));
+    }
+
+    // A rival item whose trainer record cannot be found is saved, and the window says that
+    // the game will ignore it; one with a record is marked and needs no word.
+    void rivalItemWithoutRecordWarnsAfterSaving() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        const std::uint64_t lost = RivalRecordOffsets(emerald, false)[2];
+        PokeByte(rom, lost + 32, 2); // the 3rd Pokémon's record holds a party of two
+        Open(rom);
+        Choose(Combo(QStringLiteral("cboRivalItem(0)")), 13);
+        Choose(Combo(QStringLiteral("cboRivalItem(2)")), 200);
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.front().text,
+                 QStringLiteral("The file %1 was saved, but the game will ignore the item of the "
+                                "rival's 3rd Pokémon: the trainer record of that Pokémon could "
+                                "not be found in this ROM, so the game cannot be told to give it "
+                                "an item.")
+                     .arg(QDir::toNativeSeparators(Q(rom))));
+        QCOMPARE(PeekByte(rom, static_cast<std::uint64_t>(emerald.bFemale + 1)), 200); // saved
+        QCOMPARE(PeekByte(rom, lost), 0);
+        QCOMPARE(PeekByte(rom, RivalRecordOffsets(emerald, false)[0]), 2);
+
+        // Taking the item away again leaves the found record's flag as it is, warns nothing.
+        messages_->boxes.clear();
+        Choose(Combo(QStringLiteral("cboRivalItem(2)")), 0);
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
     }
 
     void droppedFileOpens() {
