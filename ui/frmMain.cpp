@@ -458,6 +458,31 @@ void frmMain::SetCaption(QLabel* label, const QString& text) {
 void frmMain::FitLabels() {
     for (QLabel* label : ui_.labels)
         label->adjustSize();
+
+    // The platform's font and the translations run wider than the window was drawn for.
+    // A caption that would reach its field ends just before it instead, and the rival
+    // options move left as far as their captions need; nothing moves where all fits.
+    constexpr int kGap = 4;
+    const auto endBefore = [](QLabel* label, const QWidget* field) {
+        const int limit = field->x() - kGap;
+        if (label->x() + label->width() > limit)
+            label->move(std::max(0, limit - label->width()), label->y());
+    };
+    endBefore(ui_.Label2, ui_.txtStarterLevel);
+    endBefore(ui_.Label3, ui_.cboHeldItem);
+    for (std::size_t j = 0; j < 3; ++j) {
+        endBefore(ui_.rivalLabels[2 * j], ui_.txtRivalLevel[j]);
+        endBefore(ui_.rivalLabels[2 * j + 1], ui_.cboRivalItem[j]);
+    }
+    QRadioButton* male = ui_.optMale;
+    QRadioButton* female = ui_.optFemale;
+    for (QRadioButton* option : {male, female})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    const int right = female->parentWidget()->width() - kGap;
+    if (female->x() + female->width() > right)
+        female->move(right - female->width(), female->y());
+    if (male->x() + male->width() > female->x() - 2 * kGap)
+        male->move(female->x() - 2 * kGap - male->width(), male->y());
 }
 
 // ---- Drag and drop: a dropped file is opened like one chosen in the dialog ----

@@ -950,6 +950,25 @@ class WindowTest : public QObject {
         // A label grown to its translated text.
         auto* label = W<QLabel>(QStringLiteral("Label6"));
         QVERIFY(label->width() >= label->sizeHint().width());
+
+        // Every caption fits before its field, and the rival options show their whole
+        // text inside their panel without overlapping.
+        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+                                "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
+                                "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
+                                "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
+        for (qsizetype i = 0; i < pairs.size(); i += 2) {
+            const QWidget* caption = W(pairs[i]);
+            const QWidget* field = W(pairs[i + 1]);
+            QVERIFY2(caption->geometry().right() < field->x(), qPrintable(pairs[i]));
+            QVERIFY(caption->x() >= 0);
+        }
+        const QWidget* male = W(QStringLiteral("optMale"));
+        const QWidget* female = W(QStringLiteral("optFemale"));
+        QVERIFY(male->width() >= male->sizeHint().width());
+        QVERIFY(female->width() >= female->sizeHint().width());
+        QVERIFY(male->geometry().right() < female->x());
+        QVERIFY(female->geometry().right() < female->parentWidget()->width());
     }
 };
 
