@@ -14,10 +14,10 @@ namespace {
 
 std::string FieldList() {
     std::string text;
-    for (const FieldSpec& spec : kFields) {
+    for (const FieldSpec& fieldSpec : kFields) {
         if (!text.empty())
             text += ", ";
-        text += spec.name;
+        text += fieldSpec.name;
     }
     return text;
 }

@@ -280,16 +280,16 @@ int RunGet(const Arguments& args, std::ostream& out) {
             << "  \"rival\": " << (rival.empty() ? "null" : JsonString(rival)) << ",\n"
             << "  \"values\": {\n";
         for (std::size_t i = 0; i < kFields.size(); ++i) {
-            const FieldSpec& spec = kFields[i];
-            const int value = ValueOf(values, spec.field);
-            out << "    " << JsonString(spec.name) << ": ";
-            if (spec.kind == ValueKind::Level) {
+            const FieldSpec& fieldSpec = kFields[i];
+            const int value = ValueOf(values, fieldSpec.field);
+            out << "    " << JsonString(fieldSpec.name) << ": ";
+            if (fieldSpec.kind == ValueKind::Level) {
                 out << value;
             } else {
-                const auto name = NameOf(spec.kind, value);
+                const auto name = NameOf(fieldSpec.kind, value);
                 out << "{\"index\": " << value
                     << ", \"name\": " << (name ? JsonString(*name) : "null");
-                if (const int j = RivalFrameOf(spec.field); j >= 0) {
+                if (const int j = RivalFrameOf(fieldSpec.field); j >= 0) {
                     const RivalItemState& state = rivalItems[static_cast<std::size_t>(j)];
                     out << ", \"itemTakesEffect\": " << (state.takesEffect ? "true" : "false")
                         << ", \"recordFound\": " << (state.recordFound ? "true" : "false");
@@ -305,17 +305,17 @@ int RunGet(const Arguments& args, std::ostream& out) {
     out << "file:   " << PathText(rom.path) << '\n'
         << "family: " << *rom.match.family << '\n'
         << "rival:  " << (rival.empty() ? "the only one (FRLG)" : rival) << '\n';
-    for (const FieldSpec& spec : kFields) {
-        const int value = ValueOf(values, spec.field);
-        std::string line(spec.name);
+    for (const FieldSpec& fieldSpec : kFields) {
+        const int value = ValueOf(values, fieldSpec.field);
+        std::string line(fieldSpec.name);
         line.resize(15, ' ');
         line += std::to_string(value);
-        if (spec.kind != ValueKind::Level) {
+        if (fieldSpec.kind != ValueKind::Level) {
             line.resize(20, ' ');
-            const auto name = NameOf(spec.kind, value);
+            const auto name = NameOf(fieldSpec.kind, value);
             line += name ? std::string(*name) : "(outside the list)";
         }
-        if (const int j = RivalFrameOf(spec.field); j >= 0) {
+        if (const int j = RivalFrameOf(fieldSpec.field); j >= 0) {
             const RivalItemState& state = rivalItems[static_cast<std::size_t>(j)];
             if (state.takesEffect)
                 line += "  (the game uses it)";

@@ -106,9 +106,9 @@ int ByName(const FieldSpec& field, std::string_view text) {
 
 const FieldSpec* FindField(std::string_view name) {
     const std::string wanted = Folded(name);
-    for (const FieldSpec& spec : kFields)
-        if (spec.name == wanted)
-            return &spec;
+    for (const FieldSpec& fieldSpec : kFields)
+        if (fieldSpec.name == wanted)
+            return &fieldSpec;
     return nullptr;
 }
 

@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fields, EveryFieldOnceAndUnknownNamesNotFound) {
-    for (const FieldSpec& spec : kFields)
-        EXPECT_EQ(FindField(spec.name), &spec);
+    for (const FieldSpec& fieldSpec : kFields)
+        EXPECT_EQ(FindField(fieldSpec.name), &fieldSpec);
     EXPECT_EQ(FindField("starter4"), nullptr);
     EXPECT_EQ(FindField("rival-level"), nullptr);
     EXPECT_EQ(FindField(""), nullptr);
