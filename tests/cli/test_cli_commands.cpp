@@ -280,8 +280,8 @@ TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
     const Build build = EnglishEmerald();
     const fs::path rom = dir / "rom.gba";
     MakeRetailRom(rom, build);
-    const auto entry = static_cast<std::uint64_t>(build.bFemale + 107); // rival2's party
-    const std::uint64_t record = (static_cast<std::uint64_t>(build.bFemale) + 30272) / 4 * 4 + 240;
+    const std::uint64_t entry = RivalPartyOffsets(build, false)[1]; // rival2's party
+    const std::uint64_t record = RivalRecordOffsets(build, false)[1];
     PokeByte(rom, record + 32, 1);
     const auto pointer = static_cast<std::uint32_t>(kRomAddressBase + entry);
     for (std::uint64_t i = 0; i < 4; ++i)

@@ -16,15 +16,6 @@ namespace {
 using testing::Build;
 using testing::TempDir;
 
-// Entry start (level position - 2) of rival frames 0, 1, 2.
-std::array<std::uint64_t, 3> Entries(const Build& build, std::int64_t b) {
-    if (build.family == "RSE")
-        return {static_cast<std::uint64_t>(b + 51), static_cast<std::uint64_t>(b + 107),
-                static_cast<std::uint64_t>(b - 5)};
-    return {static_cast<std::uint64_t>(b + 12), static_cast<std::uint64_t>(b + 4),
-            static_cast<std::uint64_t>(b - 4)};
-}
-
 struct Record {
     std::uint8_t flags = 0;
     std::uint8_t partySize = 1;
@@ -43,13 +34,6 @@ void PutRecord(const std::filesystem::path& path, std::uint64_t record, std::uin
     PutWord(path, record + 36, static_cast<std::uint32_t>(0x08000000 + entry));
 }
 
-// Records of frames 0..2 as in a retail build: word-aligned, 40 bytes apart, about 30 KiB
-// after the party.
-std::array<std::uint64_t, 3> RecordsFor(std::int64_t b) {
-    const auto base = (static_cast<std::uint64_t>(b) + 30272) / 4 * 4;
-    return {base + 120, base + 240, base};
-}
-
 class RivalRecords : public ::testing::Test {
 protected:
     void Make(const Build& build) {
@@ -57,9 +41,10 @@ protected:
         path_ = dir_ / "rom.gba";
         testing::MakeRetailRom(path_, build_);
     }
-    void PutAllRecords(std::int64_t b) {
-        const auto entries = Entries(build_, b);
-        const auto records = RecordsFor(b);
+    // The male rival's records only (the female column stays without).
+    void PutMaleRecords() {
+        const auto entries = testing::RivalPartyOffsets(build_, true);
+        const auto records = testing::RivalRecordOffsets(build_, true);
         for (std::size_t j = 0; j < 3; ++j)
             PutRecord(path_, records[j], entries[j]);
     }
@@ -95,7 +80,7 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
     for (const Build& build : {testing::EnglishEmerald(), testing::EnglishFireRed()}) {
         SCOPED_TRACE(build.title);
         Make(build);
-        PutAllRecords(build.bMale);
+        PutMaleRecords();
         const RomMatch m = Match(true);
         StarterValues v = Read(m);
         v.rivalItem = {13, 0, 200};
@@ -103,7 +88,7 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
         Write(m, v);
         const auto after = testing::ReadWholeFile(path_);
 
-        const auto records = RecordsFor(build.bMale);
+        const auto records = testing::RivalRecordOffsets(build, true);
         EXPECT_EQ(after[records[0]], 2);
         EXPECT_EQ(after[records[1]], 0) << "an entry without an item keeps its flags";
         EXPECT_EQ(after[records[2]], 2);
@@ -125,7 +110,7 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
 
 TEST_F(RivalRecords, NoItemsWriteExactlyWhatTheyWroteBefore) {
     Make(testing::EnglishEmerald());
-    PutAllRecords(build_.bMale);
+    PutMaleRecords();
     const RomMatch m = Match(true);
     const StarterValues v = Read(m);
     const auto plan = PlanStarterWrites(path_, *m.family, *m.starterOffset, *m.rivalOffset,
@@ -140,9 +125,9 @@ TEST_F(RivalRecords, NoItemsWriteExactlyWhatTheyWroteBefore) {
 
 TEST_F(RivalRecords, MaleAndFemaleColumnsSetTheirOwnRecords) {
     Make(testing::EnglishEmerald());
-    PutAllRecords(build_.bMale);
-    const auto female = RecordsFor(build_.bFemale);
-    const auto femaleEntries = Entries(build_, build_.bFemale);
+    PutMaleRecords();
+    const auto female = testing::RivalRecordOffsets(build_, false);
+    const auto femaleEntries = testing::RivalPartyOffsets(build_, false);
     // The female rival's records lie 1 KiB further on.
     for (std::size_t j = 0; j < 3; ++j)
         PutRecord(path_, female[j] + 1024, femaleEntries[j]);
@@ -153,7 +138,7 @@ TEST_F(RivalRecords, MaleAndFemaleColumnsSetTheirOwnRecords) {
     Write(f, v);
     for (std::size_t j = 0; j < 3; ++j) {
         EXPECT_EQ(testing::PeekByte(path_, female[j] + 1024), 2);
-        EXPECT_EQ(testing::PeekByte(path_, RecordsFor(build_.bMale)[j]), 0);
+        EXPECT_EQ(testing::PeekByte(path_, testing::RivalRecordOffsets(build_, true)[j]), 0);
     }
 }
 
@@ -196,9 +181,9 @@ class RivalRecordsRefused : public RivalRecords, public ::testing::WithParamInte
 
 TEST_P(RivalRecordsRefused, NoRecordAndNoFlagWritten) {
     Make(testing::EnglishFireRed());
-    PutAllRecords(build_.bMale);
-    const auto entries = Entries(build_, build_.bMale);
-    const auto records = RecordsFor(build_.bMale);
+    PutMaleRecords();
+    const auto entries = testing::RivalPartyOffsets(build_, true);
+    const auto records = testing::RivalRecordOffsets(build_, true);
     GetParam().spoil(path_, records[1], entries[1]);
 
     const auto found = FindRivalRecords(path_, "FRLG", std::to_string(build_.bMale));
@@ -253,7 +238,7 @@ private:
 
 TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     Make(testing::EnglishEmerald());
-    PutAllRecords(build_.bMale);
+    PutMaleRecords();
     const RomMatch m = Match(true);
     StarterValues v = Read(m);
     v.rivalItem = {7, 8, 9};

@@ -127,16 +127,21 @@ std::array<std::uint64_t, 3> RivalRecordOffsets(const Build& build, bool maleRiv
     return {first + 120, first + 240, first};
 }
 
+std::array<std::uint64_t, 3> RivalPartyOffsets(const Build& build, bool maleRival) {
+    const std::int64_t b = maleRival || build.family != "RSE" ? build.bMale : build.bFemale;
+    const std::array<std::int64_t, 3> parties =
+        build.family == "RSE" ? std::array<std::int64_t, 3>{b + 51, b + 107, b - 5}
+                              : std::array<std::int64_t, 3>{b + 12, b + 4, b - 4};
+    return {static_cast<std::uint64_t>(parties[0]), static_cast<std::uint64_t>(parties[1]),
+            static_cast<std::uint64_t>(parties[2])};
+}
+
 void PutRivalRecords(const fs::path& path, const Build& build, std::uint8_t partyFlags) {
     auto file = OpenForUpdate(path);
     for (const bool male : {true, false}) {
         if (!male && build.family != "RSE")
             break;
-        const std::int64_t b = male ? build.bMale : build.bFemale;
-        // The parties start 2 bytes before each level: frames 0, 1, 2.
-        const std::array<std::int64_t, 3> parties =
-            build.family == "RSE" ? std::array<std::int64_t, 3>{b + 51, b + 107, b - 5}
-                                  : std::array<std::int64_t, 3>{b + 12, b + 4, b - 4};
+        const auto parties = RivalPartyOffsets(build, male);
         const auto records = RivalRecordOffsets(build, male);
         for (std::size_t j = 0; j < 3; ++j) {
             const auto pointer = static_cast<std::uint32_t>(0x08000000 + parties[j]);

@@ -46,6 +46,8 @@ void MakeRetailRom(const std::filesystem::path& path, const Build& build, std::u
 // them out: 40 bytes each, word-aligned, about 30 KiB after the parties, with the party
 // size 1 at +32 and the party's address (file offset + 0x08000000) at +36.
 std::array<std::uint64_t, 3> RivalRecordOffsets(const Build& build, bool maleRival);
+// Where the rival's three parties (frames 0..2) start: 2 bytes before each level.
+std::array<std::uint64_t, 3> RivalPartyOffsets(const Build& build, bool maleRival);
 // Puts those records (both rival columns in RSE) with the given party flags.
 void PutRivalRecords(const std::filesystem::path& path, const Build& build,
                      std::uint8_t partyFlags = 0);
