@@ -30,15 +30,16 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecordsIn(RomFile& file,
                                                                const Bases& bases,
                                                                std::array<bool, 3> wanted) {
     std::array<std::optional<std::uint64_t>, 3> records;
-    std::array<std::uint64_t, 3> entries{};
+    std::array<std::uint64_t, 3> entries{}, ends{}; // each party, and the end of its window
     std::uint64_t low = UINT64_MAX, high = 0;
     for (std::size_t j = 0; j < 3; ++j) {
         const std::uint64_t level = Place(ReadSlot(map, kRivalLevels[j]), bases);
         if (!wanted[j] || level < 2)
             continue;
         entries[j] = level - 2;
+        ends[j] = std::min(entries[j] + kEntrySize + kRecordSearchWindow, file.size());
         low = std::min(low, entries[j] + kEntrySize);
-        high = std::max(high, std::min(entries[j] + kEntrySize + kRecordSearchWindow, file.size()));
+        high = std::max(high, ends[j]);
     }
     if (low >= high)
         return records;
@@ -54,11 +55,9 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecordsIn(RomFile& file,
         if (pointer > UINT32_MAX)
             continue;
         const std::uint64_t first = (entries[j] + kEntrySize + 3) / 4 * 4;
-        const std::uint64_t end =
-            std::min(entries[j] + kEntrySize + kRecordSearchWindow, file.size());
         int hits = 0;
         std::uint64_t hit = 0;
-        for (std::uint64_t at = first; at + 4 <= end; at += 4) {
+        for (std::uint64_t at = first; at + 4 <= ends[j]; at += 4) {
             if (Word(window, static_cast<std::size_t>(at - low)) == pointer) {
                 ++hits;
                 hit = at;
