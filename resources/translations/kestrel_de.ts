@@ -116,7 +116,7 @@
     <message id="1022">
         <source>French</source>
         <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
-        <translation>Französisc</translation>
+        <translation>Französisch</translation>
     </message>
     <message id="1023">
         <source>German</source>
@@ -151,17 +151,17 @@
     <message id="1029">
         <source>1st Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation>Erstes Pokéball</translation>
+        <translation>Erster Pokéball</translation>
     </message>
     <message id="1030">
         <source>2nd Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation>Zweites Pokéball</translation>
+        <translation>Zweiter Pokéball</translation>
     </message>
     <message id="1031">
         <source>3rd Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation>Drittes Pokéball</translation>
+        <translation>Dritter Pokéball</translation>
     </message>
     <message id="1032">
         <source>1st Pokémon</source>
@@ -194,7 +194,7 @@
         <translation>Beschreibung:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM&apos;s ändern.</translation>
     </message>
@@ -206,7 +206,7 @@
     <message id="2004">
         <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Spanisch, Französisch und Deutsch)</translation>
+        <translation>Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>

@@ -194,9 +194,9 @@
         <translation>Description:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>With this program you can easily change starter in a Pokémon Advance ROM. </translation>
+        <translation>With this program you can easily change the starters in a Pokémon Advance ROM.</translation>
     </message>
     <message id="2003">
         <source>Compatible ROMs:</source>

@@ -91,7 +91,7 @@
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>La cabecera de el ROM parece dañada. Guardar podría dañarlo.</translation>
+        <translation>La cabecera de la ROM parece dañada. Guardar podría dañarla.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -101,7 +101,7 @@
     <message id="1019">
         <source>English</source>
         <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
-        <translation>Ingles</translation>
+        <translation>Inglés</translation>
     </message>
     <message id="1020">
         <source>Italian</source>
@@ -191,10 +191,10 @@
     <message id="2001">
         <source>Description:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Descripcion:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.</translation>
     </message>
@@ -206,7 +206,7 @@
     <message id="2004">
         <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Rubi, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)</translation>
+        <translation>Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>

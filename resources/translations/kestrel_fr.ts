@@ -6,7 +6,7 @@
     <message id="2">
         <source>About</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>L&apos;information</translation>
+        <translation>À propos</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -51,7 +51,7 @@
     <message id="1009">
         <source>ROM Information</source>
         <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
-        <translation>L&apos;information ROM</translation>
+        <translation>Informations ROM</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
@@ -121,62 +121,62 @@
     <message id="1023">
         <source>German</source>
         <extracomment>Language of the loaded ROM, shown in the ROM information frame.</extracomment>
-        <translation>Alemand</translation>
+        <translation>Allemand</translation>
     </message>
     <message id="1024">
         <source>Loaded ROM is not supported.</source>
         <extracomment>Message for a ROM build that Kestrel does not know.</extracomment>
-        <translation>ROM D&apos;Uncompatible.</translation>
+        <translation>La ROM chargée n&apos;est pas prise en charge.</translation>
     </message>
     <message id="1025">
         <source>Level/Item</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau/Objet</translation>
     </message>
     <message id="1026">
         <source>Level</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message id="1027">
         <source>Item</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message id="1028">
         <source>Default</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message id="1029">
         <source>1st Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1re Pokéball</translation>
     </message>
     <message id="1030">
         <source>2nd Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2e Pokéball</translation>
     </message>
     <message id="1031">
         <source>3rd Pokéball</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3e Pokéball</translation>
     </message>
     <message id="1032">
         <source>1st Pokémon</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1er Pokémon</translation>
     </message>
     <message id="1033">
         <source>2nd Pokémon</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2e Pokémon</translation>
     </message>
     <message id="1034">
         <source>3rd Pokémon</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3e Pokémon</translation>
     </message>
     <message id="1100">
         <source>Opening ROM...</source>
@@ -194,19 +194,19 @@
         <translation>Description:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Avec cette programme ce que vous pouvez changer starter en Pokémon Advance ROMs.</translation>
+        <translation>Avec ce programme, vous pouvez facilement changer les starters d&apos;une ROM Pokémon Advance.</translation>
     </message>
     <message id="2003">
         <source>Compatible ROMs:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>ROMs Compatible:</translation>
+        <translation>ROM compatibles:</translation>
     </message>
     <message id="2004">
         <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japonais, Anglais, Italien, Espagne, Français and Alemand)</translation>
+        <translation>Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>

@@ -194,7 +194,7 @@
         <translation>Descrizione:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.</translation>
     </message>
@@ -206,7 +206,7 @@
     <message id="2004">
         <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)</translation>
+        <translation>Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>

@@ -181,7 +181,7 @@
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
-        <translation>ROM wordt geopent...</translation>
+        <translation>ROM wordt geopend...</translation>
     </message>
     <message id="2000">
         <source>Version</source>
@@ -194,7 +194,7 @@
         <translation>Beschrijving:</translation>
     </message>
     <message id="2002">
-        <source>With this program you can easily change starter in a Pokémon Advance ROM. </source>
+        <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen.</translation>
     </message>

@@ -52,7 +52,7 @@ struct Row {
 
 // clang-format off
 constexpr Row kTable[] = {
-    {2, {"About", "Über...", "L'information", "Informazioni su", "Sobre", "Info"}},
+    {2, {"About", "Über...", "À propos", "Informazioni su", "Sobre", "Info"}},
     {1000, {"&File", "&Datei", "&Fichier", "&File", "&Archivo", "&Bestand"}},
     {1001, {"Open ROM...", "ROM Öffnen...", "Charge ROM", "Apri ROM...", "Abrir ROM...", "Rom Laden..."}},
     {1002, {"Reload ROM", "ROM neu laden", "Re-Charge ROM", "Ricarica ROM", "Actualizar ROM", "ROM Herladen"}},
@@ -61,7 +61,7 @@ constexpr Row kTable[] = {
     {1005, {"&Help", "&Hilfe", "&Aide", "&Aiuto", "&Ayuda", "&Help"}},
     {1006, {"Readme", "Liesmich", "Readme", "Leggimi", "Leeme", "LeesMij"}},
     {1007, {"About", "Info", "Info", "Info", "Sobre Kestrel", "Informatie"}},
-    {1009, {"ROM Information", "ROM Information", "L'information ROM", "Informazioni ROM", "Información de la ROM", "ROM Informatie"}},
+    {1009, {"ROM Information", "ROM Information", "Informations ROM", "Informazioni ROM", "Información de la ROM", "ROM Informatie"}},
     {1010, {"Name:", "Name:", "Nom:", "Nome:", "Nombre:", "Naam:"}},
     {1011, {"Code:", "Code:", "Code:", "Codice:", "Código:", "Code:"}},
     {1012, {"Language:", "Sprache:", "Langue:", "Lingua:", "Idioma:", "Taal:"}},
@@ -69,30 +69,30 @@ constexpr Row kTable[] = {
     {1014, {"Rival's Starter Pokémon", "Gegnerische Startpokémon", "Pokémon Rival Starter", "Starter del rivale", "Inicial del rival", "Rivaals Starter Pokémon"}},
     {1015, {"Male (Brendan)", "Junge (Brix)", "Homme (Brice)", "Maschio (Brendon)", "Chico (Bruno)", "Mannelijk (Brendan)"}},
     {1016, {"Female (May)", "Mädchen (Maike)", "Femme (Flora)", "Femmina (Vera)", "Chica (Aura)", "Vrouwelijk (May)"}},
-    {1017, {"ROM header seems corrupted. Save only at YOUR OWN RISK.", "Dein ROM Header scheint zerstört zu sein. Speichern auf eigene Gefahr.", "L'en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.", "L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.", "La cabecera de el ROM parece dañada. Guardar podría dañarlo.", "De ROM header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO."}},
+    {1017, {"ROM header seems corrupted. Save only at YOUR OWN RISK.", "Dein ROM Header scheint zerstört zu sein. Speichern auf eigene Gefahr.", "L'en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.", "L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.", "La cabecera de la ROM parece dañada. Guardar podría dañarla.", "De ROM header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO."}},
     {1018, {"Japanese", "Japanisch", "Japonais", "Giapponese", "Japonés", "Japans"}},
-    {1019, {"English", "Englisch", "Anglais", "Inglese", "Ingles", "Engels"}},
+    {1019, {"English", "Englisch", "Anglais", "Inglese", "Inglés", "Engels"}},
     {1020, {"Italian", "Italienisch", "Italien", "Italiano", "Italiano", "Italiaans"}},
     {1021, {"Spanish", "Spanisch", "Espagnol", "Spagnolo", "Español", "Spaans"}},
-    {1022, {"French", "Französisc", "Français", "Francese", "Francés", "Frans"}},
-    {1023, {"German", "Deutsch", "Alemand", "Tedesco", "Alemán", "Duits"}},
-    {1024, {"Loaded ROM is not supported.", "Das geladene ROM wird nicht unterstützt.", "ROM D'Uncompatible.", "La ROM caricata non è supportata.", "La ROM cargada no es aceptable.", "Deze ROM wordt niet ondersteund."}},
-    {1025, {"Level/Item", "Level/Item", nullptr, "Livello/Strumento", "Nivel/Objeto", "Level/Item"}},
-    {1026, {"Level", "Level", nullptr, "Livello", "Nivel", "Level"}},
-    {1027, {"Item", "Item", nullptr, "Strum.", "Objeto", "Item"}},
-    {1028, {"Default", "Standard", nullptr, "Default", "Restablecer", "Standaard"}},
-    {1029, {"1st Pokéball", "Erstes Pokéball", nullptr, "Prima Pokéball", "Primera Pokéball", "Eerste Pokéball"}},
-    {1030, {"2nd Pokéball", "Zweites Pokéball", nullptr, "Seconda Pokéball", "Segunda Pokéball", "Tweede Pokéball"}},
-    {1031, {"3rd Pokéball", "Drittes Pokéball", nullptr, "Terza Pokéball", "Tercera Pokéball", "Derde Pokéball"}},
-    {1032, {"1st Pokémon", "Erstes Pokémon", nullptr, "Primo Pokémon", "Primer Pokémon", "Eerste Pokémon"}},
-    {1033, {"2nd Pokémon", "Zweites Pokémon", nullptr, "Secondo Pokémon", "Segundo Pokémon", "Tweede Pokémon"}},
-    {1034, {"3rd Pokémon", "Drittes Pokémon", nullptr, "Terzo Pokémon", "Tercer Pokémon", "Derde Pokémon"}},
-    {1100, {"Opening ROM...", "Öffne ROM...", "Charge ROM...", "Apertura ROM...", "Abriendo ROM...", "ROM wordt geopent..."}},
+    {1022, {"French", "Französisch", "Français", "Francese", "Francés", "Frans"}},
+    {1023, {"German", "Deutsch", "Allemand", "Tedesco", "Alemán", "Duits"}},
+    {1024, {"Loaded ROM is not supported.", "Das geladene ROM wird nicht unterstützt.", "La ROM chargée n'est pas prise en charge.", "La ROM caricata non è supportata.", "La ROM cargada no es aceptable.", "Deze ROM wordt niet ondersteund."}},
+    {1025, {"Level/Item", "Level/Item", "Niveau/Objet", "Livello/Strumento", "Nivel/Objeto", "Level/Item"}},
+    {1026, {"Level", "Level", "Niveau", "Livello", "Nivel", "Level"}},
+    {1027, {"Item", "Item", "Objet", "Strum.", "Objeto", "Item"}},
+    {1028, {"Default", "Standard", "Par défaut", "Default", "Restablecer", "Standaard"}},
+    {1029, {"1st Pokéball", "Erster Pokéball", "1re Pokéball", "Prima Pokéball", "Primera Pokéball", "Eerste Pokéball"}},
+    {1030, {"2nd Pokéball", "Zweiter Pokéball", "2e Pokéball", "Seconda Pokéball", "Segunda Pokéball", "Tweede Pokéball"}},
+    {1031, {"3rd Pokéball", "Dritter Pokéball", "3e Pokéball", "Terza Pokéball", "Tercera Pokéball", "Derde Pokéball"}},
+    {1032, {"1st Pokémon", "Erstes Pokémon", "1er Pokémon", "Primo Pokémon", "Primer Pokémon", "Eerste Pokémon"}},
+    {1033, {"2nd Pokémon", "Zweites Pokémon", "2e Pokémon", "Secondo Pokémon", "Segundo Pokémon", "Tweede Pokémon"}},
+    {1034, {"3rd Pokémon", "Drittes Pokémon", "3e Pokémon", "Terzo Pokémon", "Tercer Pokémon", "Derde Pokémon"}},
+    {1100, {"Opening ROM...", "Öffne ROM...", "Charge ROM...", "Apertura ROM...", "Abriendo ROM...", "ROM wordt geopend..."}},
     {2000, {"Version", "Version", "Version", "Versione", "Versión", "Versie"}},
-    {2001, {"Description:", "Beschreibung:", "Description:", "Descrizione:", "Descripcion:", "Beschrijving:"}},
-    {2002, {"With this program you can easily change starter in a Pokémon Advance ROM. ", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec cette programme ce que vous pouvez changer starter en Pokémon Advance ROMs.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
-    {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROMs Compatible:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
-    {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Spanisch, Französisch und Deutsch)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japonais, Anglais, Italien, Espagne, Français and Alemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubi, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
+    {2001, {"Description:", "Beschreibung:", "Description:", "Descrizione:", "Descripción:", "Beschrijving:"}},
+    {2002, {"With this program you can easily change the starters in a Pokémon Advance ROM.", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec ce programme, vous pouvez facilement changer les starters d'une ROM Pokémon Advance.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
+    {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROM compatibles:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
+    {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
 };
 // clang-format on
 
@@ -229,25 +229,38 @@ void TestStrings::keepsTheTablesOwnSpelling_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English trailing blank")
+    QTest::newRow("English description, mended")
         << Language::English << 2002
         << QStringLiteral(
-               "With this program you can easily change starter in a Pokémon Advance ROM. ");
+               "With this program you can easily change the starters in a Pokémon Advance ROM.");
     QTest::newRow("English menu") << Language::English << 1000 << QStringLiteral("&File");
-    QTest::newRow("German Französisc") << Language::German << 1022 << QStringLiteral("Französisc");
+    QTest::newRow("German Französisch, mended")
+        << Language::German << 1022 << QStringLiteral("Französisch");
+    QTest::newRow("German Pokéball is masculine, Pokémon neuter")
+        << Language::German << 1029 << QStringLiteral("Erster Pokéball");
+    QTest::newRow("German Pokémon stays neuter")
+        << Language::German << 1032 << QStringLiteral("Erstes Pokémon");
     QTest::newRow("German frame") << Language::German << 1013
                                   << QStringLiteral("Eigene Startpokémon");
-    QTest::newRow("French ROM D'Uncompatible.")
-        << Language::French << 1024 << QStringLiteral("ROM D'Uncompatible.");
-    QTest::newRow("French gap") << Language::French << 1025 << QString();
-    QTest::newRow("Italian double blank")
+    QTest::newRow("German menu keeps its capital")
+        << Language::German << 1001 << QStringLiteral("ROM Öffnen...");
+    QTest::newRow("French not supported, mended")
+        << Language::French << 1024 << QStringLiteral("La ROM chargée n'est pas prise en charge.");
+    QTest::newRow("French former gap")
+        << Language::French << 1025 << QStringLiteral("Niveau/Objet");
+    QTest::newRow("French ordinal") << Language::French << 1032 << QStringLiteral("1er Pokémon");
+    QTest::newRow("French menu kept")
+        << Language::French << 1002 << QStringLiteral("Re-Charge ROM");
+    QTest::newRow("Italian single blank, mended")
         << Language::Italian << 2004
-        << QStringLiteral("Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, "
+        << QStringLiteral("Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, "
                           "Inglese, Italiano, Spagnolo, Francese, Tedesco)");
-    QTest::newRow("Spanish Ingles") << Language::Spanish << 1019 << QStringLiteral("Ingles");
+    QTest::newRow("Spanish Inglés, mended")
+        << Language::Spanish << 1019 << QStringLiteral("Inglés");
     QTest::newRow("Spanish About") << Language::Spanish << 1007 << QStringLiteral("Sobre Kestrel");
-    QTest::newRow("Dutch dialog title")
-        << Language::Dutch << 1100 << QStringLiteral("ROM wordt geopent...");
+    QTest::newRow("Dutch dialog title, mended")
+        << Language::Dutch << 1100 << QStringLiteral("ROM wordt geopend...");
+    QTest::newRow("Dutch menu kept") << Language::Dutch << 1001 << QStringLiteral("Rom Laden...");
     QTest::newRow("Dutch 2nd Pokémon")
         << Language::Dutch << 1033 << QStringLiteral("Tweede Pokémon");
 }
@@ -407,8 +420,8 @@ void TestStrings::localizeFormFollowsTheTags_data() {
     row("German number without text", Language::German, "unknown", QStringLiteral("Built in"));
     row("French label", Language::French, "name", QStringLiteral("Nom:"));
     row("French menu entry", Language::French, "action Open", QStringLiteral("Charge ROM"));
-    row("French gap keeps the frame", Language::French, "level", QStringLiteral("Level/Item"));
-    row("French gap keeps the button", Language::French, "default", QStringLiteral("Default"));
+    row("French nested frame", Language::French, "level", QStringLiteral("Niveau/Objet"));
+    row("French button", Language::French, "default", QStringLiteral("Par défaut"));
     row("French option", Language::French, "female", QStringLiteral("Femme (Flora)"));
     row("Spanish About", Language::Spanish, "action About", QStringLiteral("Sobre Kestrel"));
     row("Dutch menu", Language::Dutch, "menu File", QStringLiteral("&Bestand"));

@@ -915,12 +915,12 @@ class WindowTest : public QObject {
         QTest::newRow("German") << Language::German
                                 << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1"}
                                 << QStringList{"Eigene Startpokémon", "Gegnerische Startpokémon",
-                                               "&Datei", "Erstes Pokéball"};
+                                               "&Datei", "Erster Pokéball"};
         QTest::newRow("French")
             << Language::French
             << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit"}
-            << QStringList{"Level/Item", "Level", "Default", "1st Pokémon", "Votre Pokémon Starter",
-                           "Sortir"};
+            << QStringList{"Niveau/Objet",          "Niveau", "Par défaut", "1er Pokémon",
+                           "Votre Pokémon Starter", "Sortir"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"Frame1", "Label3", "mnuReadme", "fraROMInfo"}
                                  << QStringList{"Livello/Strumento", "Strum.", "Leggimi",
