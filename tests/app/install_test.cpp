@@ -47,8 +47,12 @@ class InstallTest : public QObject {
         for (const char* path : {"bin/kestrel", "share/applications/kestrel.desktop",
                                  "share/metainfo/io.github.kestrel.Kestrel.metainfo.xml",
                                  "share/icons/hicolor/16x16/apps/kestrel.png",
+                                 "share/icons/hicolor/24x24/apps/kestrel.png",
                                  "share/icons/hicolor/32x32/apps/kestrel.png",
                                  "share/icons/hicolor/48x48/apps/kestrel.png",
+                                 "share/icons/hicolor/64x64/apps/kestrel.png",
+                                 "share/icons/hicolor/128x128/apps/kestrel.png",
+                                 "share/icons/hicolor/256x256/apps/kestrel.png",
                                  "share/icons/hicolor/scalable/apps/kestrel.svg",
                                  "share/doc/kestrel/Readme.txt", "share/man/man1/kestrel.1"})
             QTest::newRow(path) << QString::fromLatin1(path);
