@@ -77,15 +77,34 @@ std::string Candidates(std::span<const std::string_view> names, const std::vecto
     return text;
 }
 
+enum class Fit { None, Prefix, Whole };
+
+Fit FitOf(std::string_view name, const std::string& wanted) {
+    const std::string folded = Folded(name);
+    if (folded == wanted)
+        return Fit::Whole;
+    return folded.starts_with(wanted) ? Fit::Prefix : Fit::None;
+}
+
 int ByName(const FieldSpec& field, std::string_view text) {
     const auto names = NamesFor(field.kind);
     const std::string wanted = Folded(text);
+    // A former spelling stands for its entry as the entry's own name does, so that a
+    // script written against an earlier release still finds it, whole or by a prefix.
+    std::vector<Fit> fits(names.size(), Fit::None);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        fits[i] = FitOf(names[i], wanted);
+    if (field.kind == ValueKind::Species) {
+        for (const FormerName& former : FormerSpeciesNames()) {
+            Fit& fit = fits[static_cast<std::size_t>(former.index)];
+            fit = std::max(fit, FitOf(former.name, wanted));
+        }
+    }
     std::vector<int> whole, prefixed;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = Folded(names[i]);
-        if (name == wanted)
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        if (fits[i] == Fit::Whole)
             whole.push_back(static_cast<int>(i));
-        else if (name.starts_with(wanted))
+        else if (fits[i] == Fit::Prefix)
             prefixed.push_back(static_cast<int>(i));
     }
     if (whole.size() == 1)

@@ -53,7 +53,8 @@ class ValueRefused : public std::runtime_error {
 };
 
 // The index a typed value stands for: a decimal number, or a name of the field's list
-// compared without regard to case (and with "é" typed as "e"). A whole name wins; else
+// (a species also by its former spelling, such as "Hooh") compared without regard to
+// case (and with "é" typed as "e"). A whole name wins; else
 // a prefix must fit exactly one name. Throws ValueRefused with a one-line reason such as
 // `"nido" fits several species: Nidoran (F) (29), Nidorina (30), ...`.
 int ResolveValue(const FieldSpec& field, std::string_view text, bool rseFamily);

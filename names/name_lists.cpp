@@ -21,7 +21,7 @@ constexpr std::string_view kSpecies[] = {
     "Sandslash", "Nidoran (F)",
     // 30..39
     "Nidorina", "Nidoqueen", "Nidoran (M)", "Nidorino", "Nidoking", "Clefairy", "Clefable",
-    "Vulpix", "Ninetails", "Jigglypuff",
+    "Vulpix", "Ninetales", "Jigglypuff",
     // 40..49
     "Wigglytuff", "Zubat", "Golbat", "Oddish", "Gloom", "Vileplume", "Paras", "Parasect", "Venonat",
     "Venomoth",
@@ -32,7 +32,7 @@ constexpr std::string_view kSpecies[] = {
     "Poliwag", "Poliwhirl", "Poliwrath", "Abra", "Kadabra", "Alakazam", "Machop", "Machoke",
     "Machamp", "Bellsprout",
     // 70..79
-    "Weepinbell", "Victreebell", "Ventacool", "Tentacruel", "Geodude", "Graveler", "Golem",
+    "Weepinbell", "Victreebel", "Tentacool", "Tentacruel", "Geodude", "Graveler", "Golem",
     "Ponyta", "Rapidash", "Slowpoke",
     // 80..89
     "Slowbro", "Magnemite", "Magneton", "Farfetch'd", "Doduo", "Dodrio", "Seel", "Dewgong",
@@ -41,7 +41,7 @@ constexpr std::string_view kSpecies[] = {
     "Shellder", "Cloyster", "Gastly", "Haunter", "Gengar", "Onix", "Drowzee", "Hypno", "Krabby",
     "Kingler",
     // 100..109
-    "Voltorb", "Electrode", "Exeggcute", "Exeggcutor", "Cubone", "Marowak", "Hitmonlee",
+    "Voltorb", "Electrode", "Exeggcute", "Exeggutor", "Cubone", "Marowak", "Hitmonlee",
     "Hitmonchan", "Lickitung", "Koffing",
     // 110..119
     "Weezing", "Rhyhorn", "Rhydon", "Chansey", "Tangela", "Kangaskhan", "Horsea", "Seadra",
@@ -86,7 +86,7 @@ constexpr std::string_view kSpecies[] = {
     "Magby", "Miltank", "Blissey", "Raikou", "Entei", "Suicune", "Larvitar", "Pupitar", "Tyranitar",
     "Lugia",
     // 250..259
-    "Hooh", "Celebi", "252", "253", "254", "255", "256", "257", "258", "259",
+    "Ho-Oh", "Celebi", "252", "253", "254", "255", "256", "257", "258", "259",
     // 260..269
     "260", "261", "262", "263", "264", "265", "266", "267", "268", "269",
     // 270..279
@@ -101,7 +101,7 @@ constexpr std::string_view kSpecies[] = {
     "Nincada", "Ninjask", "Shedinja", "Taillow", "Swellow", "Shroomish", "Breloom", "Spinda",
     "Wingull", "Pelipper",
     // 310..319
-    "Surskit", "Masquerain", "Wailmer", "Wailord", "Skitty", "Delcatty", "Kekleon", "Baltoy",
+    "Surskit", "Masquerain", "Wailmer", "Wailord", "Skitty", "Delcatty", "Kecleon", "Baltoy",
     "Claydol", "Nosepass",
     // 320..329
     "Torkoal", "Sableye", "Barboach", "Whiscash", "Luvdisc", "Corphish", "Crawdaunt", "Feebas",
@@ -245,6 +245,11 @@ constexpr std::string_view kItems[] = {
 };
 // clang-format on
 
+constexpr FormerName kFormerSpecies[] = {
+    {38, "Ninetails"},   {71, "Victreebell"}, {72, "Ventacool"},
+    {103, "Exeggcutor"}, {250, "Hooh"},       {316, "Kekleon"},
+};
+
 static_assert(std::size(kSpecies) == kSpeciesCount);
 static_assert(std::size(kItems) == kItemCount);
 
@@ -256,6 +261,10 @@ std::span<const std::string_view> SpeciesNames() {
 
 std::span<const std::string_view> ItemNames() {
     return kItems;
+}
+
+std::span<const FormerName> FormerSpeciesNames() {
+    return kFormerSpecies;
 }
 
 } // namespace kestrel

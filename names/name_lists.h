@@ -14,4 +14,12 @@ inline constexpr int kItemCount = 375;    // "--------" .. "Sapphire"
 std::span<const std::string_view> SpeciesNames();
 std::span<const std::string_view> ItemNames();
 
+// A species name as earlier releases of the list spelt it, before it took the games'
+// spelling. Shown nowhere; kestrel-cli still accepts it, so that scripts keep working.
+struct FormerName {
+    int index;
+    std::string_view name;
+};
+std::span<const FormerName> FormerSpeciesNames();
+
 } // namespace kestrel

@@ -272,6 +272,32 @@ TEST(SetCommand, UnnamedFieldsKeepValuesOutsideTheLists) {
         << json.out;
 }
 
+// Six species took the games' spelling; scripts that use the former one keep working.
+TEST(SetCommand, FormerSpellingsAreAcceptedAndTheGamesSpellingsPrinted) {
+    TempDir dir;
+    const Build build = EnglishEmerald();
+    const fs::path rom = dir / "rom.gba";
+    MakeRetailRom(rom, build);
+    ASSERT_EQ(
+        RunCli(dir, {"set", rom.string(), "starter1=Ninetails", "starter2=hooh", "starter3=KEKLEON",
+                     "rival1=ventacool", "rival2=Victreebell", "rival3=exeggcutor"})
+            .exitCode,
+        0);
+    const StarterValues values = ReadWithCore(rom, build, true);
+    EXPECT_EQ(values.species, (std::array<int, 6>{38, 250, 316, 72, 71, 103}));
+
+    const Result get = RunCli(dir, {"get", rom.string()});
+    for (const char* name :
+         {"Ninetales", "Ho-Oh", "Kecleon", "Tentacool", "Victreebel", "Exeggutor"})
+        EXPECT_NE(get.out.find(name), std::string::npos) << name << "\n" << get.out;
+    for (const char* former :
+         {"Ninetails", "Hooh", "Kekleon", "Ventacool", "Victreebell", "Exeggcutor"})
+        EXPECT_EQ(get.out.find(former), std::string::npos) << former << "\n" << get.out;
+    const Result json = RunCli(dir, {"get", "--json", rom.string()});
+    EXPECT_NE(json.out.find(R"("starter2": {"index": 250, "name": "Ho-Oh"})"), std::string::npos)
+        << json.out;
+}
+
 // A rival's item takes effect only with flag 2 in its trainer record; the dry run and the
 // patches come from the core's write plan, so they carry that byte too. The record is
 // placed as the core finds it: 40 bytes, pointing at the party, about 30 KiB later.

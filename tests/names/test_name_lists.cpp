@@ -37,25 +37,40 @@ TEST_P(NameListLandmark, ShowsItsName) {
     EXPECT_EQ(names[static_cast<std::size_t>(l.index)], l.name);
 }
 
-// The boundaries, the "Default" species, the placeholder run and the names whose spelling
-// differs from the games' own, which a well-meaning fix would break.
+// The boundaries, the "Default" species, the placeholder run, the six species that took
+// the games' spelling, and item names whose spelling is the list's own.
 INSTANTIATE_TEST_SUITE_P(
     Lists, NameListLandmark,
     testing::Values(Landmark{"species", 0, "No Pokémon"}, Landmark{"species", 1, "Bulbasaur"},
                     Landmark{"species", 4, "Charmander"}, Landmark{"species", 7, "Squirtle"},
                     Landmark{"species", 25, "Pikachu"}, Landmark{"species", 29, "Nidoran (F)"},
-                    Landmark{"species", 38, "Ninetails"}, Landmark{"species", 72, "Ventacool"},
-                    Landmark{"species", 250, "Hooh"}, Landmark{"species", 251, "Celebi"},
+                    Landmark{"species", 38, "Ninetales"}, Landmark{"species", 71, "Victreebel"},
+                    Landmark{"species", 72, "Tentacool"}, Landmark{"species", 103, "Exeggutor"},
+                    Landmark{"species", 250, "Ho-Oh"}, Landmark{"species", 251, "Celebi"},
                     Landmark{"species", 252, "252"}, Landmark{"species", 275, "275"},
                     Landmark{"species", 276, "Treecko"}, Landmark{"species", 279, "Torchic"},
-                    Landmark{"species", 282, "Mudkip"}, Landmark{"species", 409, "Deoxys"},
-                    Landmark{"species", 410, "Chimecho"}, Landmark{"item", 0, "--------"},
-                    Landmark{"item", 4, "Poké Ball"}, Landmark{"item", 52, "????????"},
-                    Landmark{"item", 265, "S.s. Ticket"}, Landmark{"item", 289, "TM01"},
-                    Landmark{"item", 346, "HM08"}, Landmark{"item", 347, "????????"},
-                    Landmark{"item", 348, "????????"}, Landmark{"item", 349, "Oak's Parcel"},
-                    Landmark{"item", 364, "Tm Case"}, Landmark{"item", 374, "Sapphire"}),
+                    Landmark{"species", 282, "Mudkip"}, Landmark{"species", 316, "Kecleon"},
+                    Landmark{"species", 409, "Deoxys"}, Landmark{"species", 410, "Chimecho"},
+                    Landmark{"item", 0, "--------"}, Landmark{"item", 4, "Poké Ball"},
+                    Landmark{"item", 52, "????????"}, Landmark{"item", 265, "S.s. Ticket"},
+                    Landmark{"item", 289, "TM01"}, Landmark{"item", 346, "HM08"},
+                    Landmark{"item", 347, "????????"}, Landmark{"item", 348, "????????"},
+                    Landmark{"item", 349, "Oak's Parcel"}, Landmark{"item", 364, "Tm Case"},
+                    Landmark{"item", 374, "Sapphire"}),
     PrintLandmark);
+
+// A former spelling must name a species that is now spelt otherwise, and must not be
+// another species' name, or typing it would choose that one.
+TEST(NameLists, FormerSpellingsNameOneSpeciesEach) {
+    const auto species = SpeciesNames();
+    ASSERT_EQ(kestrel::FormerSpeciesNames().size(), 6u);
+    for (const kestrel::FormerName& former : kestrel::FormerSpeciesNames()) {
+        ASSERT_GE(former.index, 0);
+        ASSERT_LT(static_cast<std::size_t>(former.index), species.size());
+        EXPECT_NE(species[static_cast<std::size_t>(former.index)], former.name);
+        EXPECT_EQ(std::count(species.begin(), species.end(), former.name), 0) << former.name;
+    }
+}
 
 TEST(NameLists, HaveTheirFullLength) {
     EXPECT_EQ(SpeciesNames().size(), static_cast<std::size_t>(kestrel::kSpeciesCount));
@@ -125,7 +140,7 @@ std::uint64_t Fnv1a(std::span<const std::string_view> names) {
 // Fingerprints of the published lists, one name a line in UTF-8: a single changed letter
 // anywhere, which the landmarks above would miss, changes them.
 TEST(NameLists, MatchThePublishedListsLetterForLetter) {
-    EXPECT_EQ(Fnv1a(SpeciesNames()), 0xb8f051539a58256eu);
+    EXPECT_EQ(Fnv1a(SpeciesNames()), 0xf73720654038af88u);
     EXPECT_EQ(Fnv1a(ItemNames()), 0x3e9f863ea0433652u);
 }
 
