@@ -338,16 +338,19 @@ void frmMain::SaveStarters() {
             }
         }
     }
+    FileAccess access = FileAccess::Read;
     try {
         if (!IsLoadedBuild()) {
             ShowWarning(this, NotLoadedBuildText(romPath_));
             return;
         }
+        access = FileAccess::Write;
         WriteStarters(ToPath(romPath_), gameFamily_, starterOffset_, rivalOffset_, giftCodeOffset_,
                       values);
+        access = FileAccess::Read;
         WarnIgnoredRivalItems(values);
     } catch (const RomError& error) {
-        ShowWarning(this, RomErrorText(error, romPath_));
+        ShowWarning(this, RomErrorText(error, romPath_, access));
     }
 }
 

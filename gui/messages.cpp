@@ -22,6 +22,7 @@ enum Message {
     kNoEntry = 3008,
     kNoNumber = 3009,
     kRivalItemIgnored = 3011,
+    kNoWritePermission = 3013,
     kFirstFieldName = 3020,
 };
 
@@ -53,13 +54,13 @@ QString FieldName(Field field) {
     return S(kFirstFieldName + static_cast<int>(field));
 }
 
-QString RomErrorText(const RomError& error, const QString& path) {
+QString RomErrorText(const RomError& error, const QString& path, FileAccess access) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
         return S(kFileMissing).arg(file);
     case RomError::Kind::NoPermission:
-        return S(kNoPermission).arg(file);
+        return S(access == FileAccess::Write ? kNoWritePermission : kNoPermission).arg(file);
     case RomError::Kind::TooShort:
         return S(kTooShort).arg(file);
     case RomError::Kind::ReadFailed:

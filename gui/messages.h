@@ -17,8 +17,13 @@ void ShowWarning(QWidget* owner, const QString& text);
 // The localised name of a field, for the messages that name one.
 QString FieldName(Field field);
 
+// Whether the file was being opened to read it (load, the checks before a save) or to
+// write it (the save itself): a refused permission is told apart.
+enum class FileAccess { Read, Write };
+
 // What went wrong with the file at `path`, in the current language.
-QString RomErrorText(const RomError& error, const QString& path);
+QString RomErrorText(const RomError& error, const QString& path,
+                     FileAccess access = FileAccess::Read);
 
 // The messages of a save refused before anything was written.
 QString NoEntryText(const QString& path, Field field);  // combo text matching no entry

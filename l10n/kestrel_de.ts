@@ -285,6 +285,11 @@ Die Datei ist möglicherweise beschädigt. Verwende deine Kopie des ROMs.</trans
         <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
         <translation>Kestrel konnte kein Programm starten, um %1 anzuzeigen.</translation>
     </message>
+    <message id="3013">
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
+        <translation>Die Datei %1 wurde nicht gespeichert, weil Kestrel keine Schreibberechtigung für sie hat.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

@@ -285,6 +285,11 @@ The file may be damaged: use your copy of the ROM.</translation>
         <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
         <translation>Kestrel could not start a program to show %1.</translation>
     </message>
+    <message id="3013">
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
+        <translation>The file %1 was not saved: Kestrel is not allowed to write to it.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

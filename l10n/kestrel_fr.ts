@@ -285,6 +285,11 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
         <translation>Kestrel n&apos;a pu lancer aucun programme pour afficher %1.</translation>
     </message>
+    <message id="3013">
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : Kestrel n&apos;a pas l&apos;autorisation d&apos;y écrire.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

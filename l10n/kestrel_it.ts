@@ -285,6 +285,11 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
         <translation>Kestrel non è riuscito ad avviare un programma per mostrare %1.</translation>
     </message>
+    <message id="3013">
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
+        <translation>Il file %1 non è stato salvato: Kestrel non ha il permesso di scrittura per questo file.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

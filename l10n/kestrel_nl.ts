@@ -285,6 +285,11 @@ Het bestand is mogelijk beschadigd: gebruik je kopie van de ROM.</translation>
         <extracomment>Message box after Help &gt; Readme when no viewer could be started. %1 is the path of Readme.txt.</extracomment>
         <translation>Kestrel kon geen programma starten om %1 te tonen.</translation>
     </message>
+    <message id="3013">
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
+        <translation>Het bestand %1 is niet opgeslagen: Kestrel heeft geen toestemming om ernaar te schrijven.</translation>
+    </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>

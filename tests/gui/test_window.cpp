@@ -27,8 +27,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace kestrel;
 using namespace kestrel::testing;
@@ -66,6 +69,33 @@ class MessageRecorder : public QObject {
         }
     }
     QTimer timer_;
+};
+
+// Root passes every permission check. While this lives, the calling thread (which does
+// all of the window's file access) is held to the files' modes like any other user.
+class WithoutPermissionOverride {
+  public:
+    WithoutPermissionOverride() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (active_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+    bool active() const { return active_; }
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
 };
 
 // Every RSE save writes this opcode at C+5, the byte after the gift item's D.
@@ -751,6 +781,42 @@ class WindowTest : public QObject {
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+    }
+
+    // Another user's read-only ROM: the save says Kestrel may not write it and changes
+    // nothing; once it may not even be read, loading says Kestrel may not open it.
+    void refusedPermissionSaysWhetherToReadOrToWrite() {
+        if (geteuid() != 0)
+            QSKIP("needs root, to give the ROM to another user");
+        const fs::path rom = Retail(EnglishEmerald());
+        const QString shown = QDir::toNativeSeparators(Q(rom));
+        Open(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
+        QCOMPARE(::chown(rom.c_str(), 65534, 65534), 0);
+        fs::permissions(rom,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        {
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY(asAnyUser.active());
+            Save();
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 was not saved: Kestrel is not allowed "
+                                            "to write to it.")
+                                 .arg(shown)});
+        QVERIFY(ReadWholeFile(rom) == before);
+
+        fs::permissions(rom, fs::perms::none);
+        {
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY(asAnyUser.active());
+            Open(rom);
+        }
+        QCOMPARE(messages_->boxes.size(), 2);
+        QCOMPARE(messages_->boxes.back().text,
+                 QStringLiteral("Kestrel is not allowed to open the file %1.").arg(shown));
+        VerifyEmpty();
     }
 
     void roundTripRse() {

@@ -117,6 +117,7 @@ constexpr Message kMessages[] = {
     {3010, "Readme.txt was not found. Kestrel looked for it here:\n%1"},
     {3011, "The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item."},
     {3012, "Kestrel could not start a program to show %1."},
+    {3013, "The file %1 was not saved: Kestrel is not allowed to write to it."},
     {3020, "the 1st Pokéball"},
     {3021, "the 2nd Pokéball"},
     {3022, "the 3rd Pokéball"},
