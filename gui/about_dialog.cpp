@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include "artwork.h"
 #include "localiser.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,8 @@ frmAbout::frmAbout(QWidget* owner)
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(QPixmap(QStringLiteral(":/images/banner-about.png")));
+    image1->setPixmap(
+        ArtworkPixmap(QStringLiteral(":/images/banner-about.png"), QSize(500, 50), image1));
     image1->setGeometry(Twips(-120, 0, 7500, 750));
 
     AddLine(this, "Line1_0", 0, 0, 6870, QColor(0x80, 0x80, 0x80));

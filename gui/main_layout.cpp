@@ -1,5 +1,6 @@
 #include "main_layout.h"
 
+#include "artwork.h"
 #include "input_rules.h"
 #include "list_combo.h"
 #include "localiser.h"
@@ -146,7 +147,8 @@ void MainControls::setupUi(QMainWindow* window) {
 
     // The banner lies behind everything that follows; a missing picture leaves it empty.
     auto* banner = Named(new QLabel(client), QStringLiteral("banner"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner-main.png")));
+    banner->setPixmap(
+        ArtworkPixmap(QStringLiteral(":/images/banner-main.png"), QSize(580, 100), banner));
     banner->setGeometry(0, 0, 580, 100);
 
     // ROM Information.

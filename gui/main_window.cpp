@@ -56,10 +56,10 @@ QIcon ProgramIcon() {
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
     QIcon icon;
-    for (const char* file :
-         {":/icons/kestrel-16.png", ":/icons/kestrel-32.png", ":/icons/kestrel-48.png"}) {
-        if (QFile::exists(QLatin1String(file)))
-            icon.addFile(QLatin1String(file));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/kestrel-%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
     }
     return icon;
 }

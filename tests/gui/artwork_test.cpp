@@ -1,0 +1,102 @@
+// The program icon and the banners as the windows show them. The test runs twice: at the
+// screen's own ratio and, through QT_SCALE_FACTOR=2, as on a screen at 200 %, where each
+// banner must be its sharp @2x picture rather than the 1x one stretched.
+#include "about_dialog.h"
+#include "kestrel_ui.h"
+#include "localiser.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrel;
+
+namespace {
+
+QImage Pixels(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { SetLanguage(Language::English); }
+
+    void iconFilesHaveTheirSizes_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+    }
+    void iconFilesHaveTheirSizes() {
+        QFETCH(int, size);
+        const QImage image(QStringLiteral(":/icons/kestrel-%1.png").arg(size));
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
+    }
+
+    // Up to 256 px a desktop draws the icon from its own picture, never a scaled one.
+    void windowIconHasEverySize() {
+        frmMain window;
+        const QIcon icon = window.windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QPixmap large = icon.pixmap(QSize(256, 256), 1.0);
+        QCOMPARE(Pixels(large.toImage()),
+                 Pixels(QImage(QStringLiteral(":/icons/kestrel-256.png"))));
+    }
+
+    // The 1x banner is decoded at every start: a palette picture decodes fastest.
+    void bannerFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main window") << QStringLiteral("banner-main") << QSize(580, 100);
+        QTest::newRow("About window") << QStringLiteral("banner-about") << QSize(500, 50);
+    }
+    void bannerFiles() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage single(QStringLiteral(":/images/%1.png").arg(name));
+        const QImage twice(QStringLiteral(":/images/%1@2x.png").arg(name));
+        QCOMPARE(single.size(), size);
+        QCOMPARE(single.format(), QImage::Format_Indexed8);
+        QCOMPARE(twice.size(), size * 2);
+    }
+
+    void bannersAreDrawnFromThePictureForTheScreen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main window") << QStringLiteral("banner-main") << QSize(580, 100);
+        QTest::newRow("About window") << QStringLiteral("banner-about") << QSize(500, 50);
+    }
+    void bannersAreDrawnFromThePictureForTheScreen() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const qreal ratio = qApp->devicePixelRatio();
+        if (ratio != 1.0 && ratio != 2.0)
+            QSKIP("needs a screen at 100 % or 200 %");
+        const QString expected = ratio == 2.0 ? QStringLiteral(":/images/%1@2x.png").arg(name)
+                                              : QStringLiteral(":/images/%1.png").arg(name);
+
+        frmMain window;
+        frmAbout about(&window);
+        const QLabel* banner = name == QLatin1String("banner-main")
+                                   ? window.findChild<QLabel*>(QStringLiteral("banner"))
+                                   : about.findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(banner);
+        const QPixmap shown = banner->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.deviceIndependentSize().toSize(), size);
+        QCOMPARE(Pixels(shown.toImage()), Pixels(QImage(expected)));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
