@@ -37,6 +37,9 @@ using namespace kestrel;
 using namespace kestrel::testing;
 namespace fs = std::filesystem;
 
+// Before the first use in a test's data: declared later, it comes after its instantiation.
+Q_DECLARE_METATYPE(kestrel::Language)
+
 namespace {
 
 // Closes every message box as soon as it is shown, keeping what it said.
@@ -1037,8 +1040,6 @@ class WindowTest : public QObject {
         QVERIFY(female->geometry().right() < female->parentWidget()->width());
     }
 };
-
-Q_DECLARE_METATYPE(kestrel::Language)
 
 QTEST_MAIN(WindowTest)
 #include "test_window.moc"
