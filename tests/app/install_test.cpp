@@ -1,6 +1,7 @@
 // `cmake --install` into a scratch prefix: every file a desktop needs is there and
 // the desktop entry and the AppStream metadata pass their validators.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -88,6 +89,32 @@ class InstallTest : public QObject {
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
         // desktop-file-validate passes with hints and warnings; a clean entry has none.
         QVERIFY2(!check.output.contains(QLatin1String("warning")), qPrintable(check.output));
+    }
+
+    // Each language of the window finds the program in its desktop's menu and software
+    // centre by words of its own.
+    void desktopFilesSpeakEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "it", "es", "nl"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void desktopFilesSpeakEveryLanguage() {
+        QFETCH(QString, language);
+        const auto read = [this](const char* path) {
+            QFile file(Installed(QString::fromLatin1(path)));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString entry = read("share/applications/kestrel.desktop");
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString line = QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language);
+            QVERIFY2(entry.contains(line), qPrintable(line));
+        }
+        const QString metainfo = read("share/metainfo/io.github.kestrel.Kestrel.metainfo.xml");
+        for (const char* element : {"summary", "keyword"}) {
+            const QString tag =
+                QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), language);
+            QVERIFY2(metainfo.contains(tag), qPrintable(tag));
+        }
     }
 
     // A misspelt macro is silently dropped from the page; groff's warnings catch it.
