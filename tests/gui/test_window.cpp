@@ -789,13 +789,12 @@ class WindowTest : public QObject {
     // Another user's read-only ROM: the save says Kestrel may not write it and changes
     // nothing; once it may not even be read, loading says Kestrel may not open it.
     void refusedPermissionSaysWhetherToReadOrToWrite() {
-        if (geteuid() != 0)
-            QSKIP("needs root, to give the ROM to another user");
         const fs::path rom = Retail(EnglishEmerald());
         const QString shown = QDir::toNativeSeparators(Q(rom));
         Open(rom);
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
-        QCOMPARE(::chown(rom.c_str(), 65534, 65534), 0);
+        if (::chown(rom.c_str(), 65534, 65534) != 0)
+            QSKIP("needs root, to give the ROM to another user");
         fs::permissions(rom,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         const std::vector<std::uint8_t> before = ReadWholeFile(rom);
