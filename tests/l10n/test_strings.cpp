@@ -175,8 +175,6 @@ class TestStrings : public QObject {
     void tableIsEmbedded();
     void everyLanguageHasExactlyTheTablesNumbersAndTexts_data();
     void everyLanguageHasExactlyTheTablesNumbersAndTexts();
-    void keepsTheTablesOwnSpelling_data();
-    void keepsTheTablesOwnSpelling();
     void messagesAreWrittenInEveryLanguage_data();
     void messagesAreWrittenInEveryLanguage();
     void localizeFormFollowsTheTags_data();
@@ -224,54 +222,6 @@ void TestStrings::everyLanguageHasExactlyTheTablesNumbersAndTexts() {
                     .arg(actual, expected.isNull() ? QStringLiteral("(none)") : expected)));
         }
     }
-}
-
-void TestStrings::keepsTheTablesOwnSpelling_data() {
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("English description, mended")
-        << Language::English << 2002
-        << QStringLiteral(
-               "With this program you can easily change the starters in a Pokémon Advance ROM.");
-    QTest::newRow("English menu") << Language::English << 1000 << QStringLiteral("&File");
-    QTest::newRow("German Französisch, mended")
-        << Language::German << 1022 << QStringLiteral("Französisch");
-    QTest::newRow("German Pokéball is masculine, Pokémon neuter")
-        << Language::German << 1029 << QStringLiteral("Erster Pokéball");
-    QTest::newRow("German Pokémon stays neuter")
-        << Language::German << 1032 << QStringLiteral("Erstes Pokémon");
-    QTest::newRow("German frame") << Language::German << 1013
-                                  << QStringLiteral("Eigene Startpokémon");
-    QTest::newRow("German menu keeps its capital")
-        << Language::German << 1001 << QStringLiteral("ROM Öffnen...");
-    QTest::newRow("French not supported, mended")
-        << Language::French << 1024 << QStringLiteral("La ROM chargée n'est pas prise en charge.");
-    QTest::newRow("French former gap")
-        << Language::French << 1025 << QStringLiteral("Niveau/Objet");
-    QTest::newRow("French ordinal") << Language::French << 1032 << QStringLiteral("1er Pokémon");
-    QTest::newRow("French menu kept")
-        << Language::French << 1002 << QStringLiteral("Re-Charge ROM");
-    QTest::newRow("Italian single blank, mended")
-        << Language::Italian << 2004
-        << QStringLiteral("Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, "
-                          "Inglese, Italiano, Spagnolo, Francese, Tedesco)");
-    QTest::newRow("Spanish Inglés, mended")
-        << Language::Spanish << 1019 << QStringLiteral("Inglés");
-    QTest::newRow("Spanish About") << Language::Spanish << 1007 << QStringLiteral("Sobre Kestrel");
-    QTest::newRow("Dutch dialog title, mended")
-        << Language::Dutch << 1100 << QStringLiteral("ROM wordt geopend...");
-    QTest::newRow("Dutch menu kept") << Language::Dutch << 1001 << QStringLiteral("Rom Laden...");
-    QTest::newRow("Dutch 2nd Pokémon")
-        << Language::Dutch << 1033 << QStringLiteral("Tweede Pokémon");
-}
-
-void TestStrings::keepsTheTablesOwnSpelling() {
-    QFETCH(Language, language);
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    kestrel::SetLanguage(language);
-    QCOMPARE(kestrel::S(id), text);
 }
 
 void TestStrings::messagesAreWrittenInEveryLanguage_data() {
