@@ -10,36 +10,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRow {
-    std::string_view title;
-    std::string_view game;
-};
-constexpr GameRow kGames[] = {
-    {"POKEMON RUBY", "Ruby"},    {"POKEMON SAPP", "Sapphire"},  {"POKEMON EMER", "Emerald"},
-    {"POKEMON FIRE", "FireRed"}, {"POKEMON LEAF", "LeafGreen"},
-};
-
 // Why a header was not accepted; empty when it was.
-std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
+std::string RefusalReason(const RomHeader& header, const BuildMatch& match) {
     if (match.accepted())
         return {};
     std::string reason;
     auto add = [&](const std::string& part) { reason += (reason.empty() ? "" : ", ") + part; };
     if (!match.language)
         add("unknown code");
-    else if (*match.language == kUnknownLanguage)
+    else if (*match.language == GameLanguage::Unknown)
         add("unknown language letter");
     if (!match.family)
         add("unknown title");
-    if (reason.empty()) {
-        std::string_view game = header.title;
-        for (const GameRow& row : kGames)
-            if (row.title == header.title)
-                game = row.game;
-        add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(game) +
+    if (reason.empty())
+        add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(match.game) +
             " version " + header.version + " has no offset row");
-    }
     return reason;
+}
+
+// The accepted ROM of the file's header, or the reason it is not accepted.
+AcceptedRom Accept(const fs::path& path, bool maleRival) {
+    const RomHeader header = ReadRomHeader(path);
+    if (auto rom = AcceptRom(header, maleRival))
+        return *rom;
+    throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
+                                    RefusalReason(header, IdentifyBuild(header, maleRival)) + ")");
 }
 
 } // namespace
@@ -49,6 +44,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::TooShort:
     case RomError::Kind::NoByteForm:
     case RomError::Kind::NotLoadedBuild:
+    case RomError::Kind::BadOffset:
         return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
@@ -74,8 +70,8 @@ Identification Identify(const fs::path& path) {
                          (error.detail().empty() ? "" : ": " + error.detail()) + ")";
         return row;
     }
-    row.male = MatchRom(*row.header, true);
-    row.female = MatchRom(*row.header, false);
+    row.male = IdentifyBuild(*row.header, true);
+    row.female = IdentifyBuild(*row.header, false);
     row.reason = RefusalReason(*row.header, row.male);
     if (!row.reason.empty())
         row.exitCode = kExitRefused;
@@ -83,29 +79,15 @@ Identification Identify(const fs::path& path) {
 }
 
 RomAccess::RomAccess(const fs::path& path, bool maleRival)
-    : path_(path), header_(ReadRomHeader(path)), match_(MatchRom(header_, maleRival)) {
-    if (!match_.accepted())
-        throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
-                                        RefusalReason(header_, match_) + ")");
-}
-
-bool RomAccess::rse() const {
-    return *match_.family == "RSE";
-}
-
-std::string_view RomAccess::family() const {
-    return *match_.family;
-}
+    : path_(path), rom_(Accept(path, maleRival)) {}
 
 StarterValues RomAccess::ReadValues() const {
-    const auto values = ReadStarters(path_, *match_.family, *match_.starterOffset,
-                                     *match_.rivalOffset, match_.giftCodeOffset.value_or(""));
-    return values.value_or(StarterValues{});
+    return ReadStarters(path_, rom_.family, rom_.bases);
 }
 
 std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
     std::array<RivalItemState, 3> states{};
-    const auto records = FindRivalRecords(path_, *match_.family, *match_.rivalOffset);
+    const auto records = FindRivalRecords(path_, rom_.family, rom_.bases.rival);
     std::vector<std::uint64_t> found;
     for (const auto& record : records)
         if (record)
@@ -122,9 +104,7 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
 }
 
 std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) const {
-    const auto plan =
-        PlanStarterWrites(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
-                          match_.giftCodeOffset.value_or(""), values);
+    const auto plan = PlanStarterWrites(path_, rom_.family, rom_.bases, values);
     std::map<std::uint64_t, std::uint8_t> last;
     for (const ByteWrite& write : plan)
         last[write.offset] = write.value;
@@ -144,8 +124,7 @@ std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) c
 }
 
 void RomAccess::Write(const StarterValues& values) const {
-    WriteStarters(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
-                  match_.giftCodeOffset.value_or(""), values);
+    WriteStarters(path_, rom_.family, rom_.bases, values);
 }
 
 } // namespace kestrel::cli
