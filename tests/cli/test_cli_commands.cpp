@@ -1,8 +1,8 @@
 // The kestrel-cli executable run as a user runs it, against synthetic ROMs: every
 // command line's effect on the whole file, its output and its exit code.
 #include "cli_runner.h"
-#include "patch_applier.h"
 #include "kestrel_core.h"
+#include "patch_applier.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>
@@ -272,8 +272,8 @@ TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
     };
     EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": false, "recordFound": true)"),
               std::string::npos);
-    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female"}).exitCode,
-              0);
+    ASSERT_EQ(
+        RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female"}).exitCode, 0);
     EXPECT_EQ(PeekByte(rom, record), 2);
     EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": true, "recordFound": true)"),
               std::string::npos);
@@ -606,8 +606,9 @@ TEST(Help, DocumentsCommandsFieldsAndExitCodes) {
          {std::vector<std::string>{"--help"}, {"set", "--help"}}) {
         const Result help = RunCli(dir, args);
         EXPECT_EQ(help.exitCode, 0);
-        for (const char* word : {"identify", "get", "set", "patch", "--dry-run", "--patch",
-                                 "rival3-item", "347", "Exit codes", "3  input/output"})
+        for (const char* word :
+             {"identify", "get", "set", "patch", "--dry-run", "--patch", "rival3-item", "347",
+              "Exit codes", "3  input/output", "standard output or error"})
             EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 }
