@@ -491,5 +491,43 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"TruncatedAtTheEnd", "POKEMON EM\xC3\xE2", std::string("BPE\xF0", 4)}),
     [](const auto& info) { return info.param.name; });
 
+// Commas, nesting and nulls of whole documents: several files of every kind in one
+// array, and both families' values.
+TEST(JsonDocument, EveryShapeParsesStrictly) {
+    TempDir dir, logs;
+    MakeRetailRom(dir / "em.gba", kEmerald);
+    MakeRetailRom(dir / "fr.gba", EnglishFireRed());
+    MakeHeaderOnly(dir / "norow.gba", "POKEMON FIRE", "BPRE", 2);
+    MakeHeaderOnly(dir / "short.gba", "POKEMON EMER", "BPEE", 0, 100);
+    const Result identify =
+        RunCli(logs, {"identify", "--json", (dir / "em.gba").string(), (dir / "fr.gba").string(),
+                      (dir / "norow.gba").string(), (dir / "short.gba").string(),
+                      (dir / "missing.gba").string()});
+    EXPECT_EQ(identify.exitCode, 3);
+    try {
+        const JsonValue rows = ParseJson(identify.out);
+        ASSERT_EQ(rows.items.size(), 5u);
+        EXPECT_EQ(rows.items[0]["offsets"]["rival_female"].text, std::to_string(kEmerald.bFemale));
+        EXPECT_EQ(rows.items[1]["offsets"]["gift_code"].type, JsonValue::Type::Null);
+        EXPECT_EQ(rows.items[2]["offsets"].type, JsonValue::Type::Null);
+        EXPECT_EQ(rows.items[3]["title"].type, JsonValue::Type::Null);
+        EXPECT_EQ(rows.items[4]["accepted"].text, "false");
+    } catch (const std::exception& refused) {
+        ADD_FAILURE() << refused.what() << "\n" << identify.out;
+    }
+    for (const char* rom : {"em.gba", "fr.gba"}) {
+        const Result get = RunCli(logs, {"get", "--json", (dir / rom).string()});
+        ASSERT_EQ(get.exitCode, 0) << get.err;
+        try {
+            const JsonValue values = ParseJson(get.out)["values"];
+            EXPECT_EQ(values.members.size(), 14u);
+            EXPECT_EQ(values["rival3-item"].members.size(), 4u);
+            EXPECT_EQ(values["starter-level"].type, JsonValue::Type::Number);
+        } catch (const std::exception& refused) {
+            ADD_FAILURE() << rom << ": " << refused.what() << "\n" << get.out;
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrel::testing
