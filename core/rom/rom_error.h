@@ -21,6 +21,7 @@ public:
         NotLoadedBuild, // the file is no longer the build that was identified
         BadOffset,      // an offset text that is no decimal number, or a position outside
                         // the file offsets: the caller's mistake, the file is not touched
+        NotRegularFile, // a directory, FIFO, device: anything but a plain file
     };
 
     RomError(Kind kind, std::filesystem::path path, const std::string& detail);
