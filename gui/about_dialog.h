@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_scale.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -17,6 +19,8 @@ class frmAbout : public QDialog {
 
   private:
     void FitLabels();
+
+    TwipScale px_;
 
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;

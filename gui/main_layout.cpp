@@ -105,11 +105,12 @@ constexpr std::array<RivalFrame, 3> kRivalFrames{{
 } // namespace
 
 void MainControls::setupUi(QMainWindow* window) {
+    px = TwipScale(LayoutScale(window));
     const auto addLabel = [this](QWidget* parent, const char* name, const QString& caption,
                                  int stringId, int left, int top) {
         auto* label = Named(new QLabel(caption, parent), QLatin1String(name), stringId);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->move(Px(left), Px(top));
+        label->move(px(left), px(top));
         labels.push_back(label);
         return label;
     };
@@ -141,23 +142,28 @@ void MainControls::setupUi(QMainWindow* window) {
     mnuInfo = addAction(mnuHelp, "mnuInfo", "About", 1007, QKeySequence());
 
     auto* client = Named(new QWidget(window), QStringLiteral("client"));
-    client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+    client->setFixedSize(px.size(kClientWidthTwips, kClientHeightTwips));
     window->setCentralWidget(client);
 
     // The banner lies behind everything that follows; a missing picture leaves it empty.
     auto* banner = Named(new QLabel(client), QStringLiteral("banner"));
     banner->setPixmap(QPixmap(QStringLiteral(":/images/banner-main.png")));
-    banner->setGeometry(0, 0, 580, 100);
+    banner->setGeometry(0, 0, px.pixels(580), px.pixels(100));
+    // Drawn to fit where the window has grown with its font.
+    banner->setScaledContents(px.scale() > 1);
 
     // ROM Information.
     auto* info = AddFrame(client, QStringLiteral("fraROMInfo"), QStringLiteral("ROM Information"),
-                          1009, Twips(120, 1680, 8415, 855));
-    addLabel(info, "Label1", QStringLiteral("Name:"), 1010, 240, 360);
-    lblROMName = addLabel(info, "lblROMName", QStringLiteral("???"), 0, 960, 360);
-    addLabel(info, "Label21", QStringLiteral("Code:"), 1011, 3480, 360);
-    lblROMCode = addLabel(info, "lblROMCode", QStringLiteral("???"), 0, 4200, 360);
-    addLabel(info, "Label6", QStringLiteral("Language:"), 1012, 5640, 360);
-    lblROMLang = addLabel(info, "lblROMLang", QStringLiteral("???"), 0, 7080, 360);
+                          1009, px(120, 1680, 8415, 855));
+    const auto& left = kRomInfoLeft;
+    auto* nameCaption = addLabel(info, "Label1", QStringLiteral("Name:"), 1010, left[0], 360);
+    lblROMName = addLabel(info, "lblROMName", QStringLiteral("???"), 0, left[1], 360);
+    auto* codeCaption = addLabel(info, "Label21", QStringLiteral("Code:"), 1011, left[2], 360);
+    lblROMCode = addLabel(info, "lblROMCode", QStringLiteral("???"), 0, left[3], 360);
+    auto* languageCaption =
+        addLabel(info, "Label6", QStringLiteral("Language:"), 1012, left[4], 360);
+    lblROMLang = addLabel(info, "lblROMLang", QStringLiteral("???"), 0, left[5], 360);
+    romInfoRow = {nameCaption, lblROMName, codeCaption, lblROMCode, languageCaption, lblROMLang};
     for (QLabel* label : {lblROMName, lblROMCode, lblROMLang})
         Embolden(label);
 
@@ -167,41 +173,40 @@ void MainControls::setupUi(QMainWindow* window) {
     // Your Starter Pokémon.
     auto* starters =
         AddFrame(client, QStringLiteral("Frame2"), QStringLiteral("Your Starter Pokémon"), 1013,
-                 Twips(120, 2700, 8415, 2340));
-    auto* picture1 = AddPanel(starters, "Picture1", Twips(120, 360, 8175, 1815));
+                 px(120, 2700, 8415, 2340));
+    auto* picture1 = AddPanel(starters, "Picture1", px(120, 360, 8175, 1815));
     for (std::size_t i = 0; i < kBallFrames.size(); ++i) {
         const NumberedFrame& row = kBallFrames[i];
         auto* ball = AddFrame(picture1, QLatin1String(row.name), QString::fromUtf8(row.caption),
-                              row.stringId, Twips(row.left, 0, 2655, 900));
+                              row.stringId, px(row.left, 0, 2655, 900));
         cboList[i] = AddCombo(species, ball, Indexed("cboList", static_cast<int>(i)),
-                              Twips(240, 360, 2175, 315));
+                              px(240, 360, 2175, 315));
     }
     auto* frame1 = AddFrame(picture1, QStringLiteral("Frame1"), QStringLiteral("Level/Item"), 1025,
-                            Twips(1680, 960, 4695, 855));
+                            px(1680, 960, 4695, 855));
     Label2 = addLabel(frame1, "Label2", QStringLiteral("Level"), 1026, 480, 405);
     Label2->setEnabled(false);
     txtStarterLevel =
-        AddLevelBox(frame1, QStringLiteral("txtStarterLevel"), Twips(1080, 360, 495, 285));
+        AddLevelBox(frame1, QStringLiteral("txtStarterLevel"), px(1080, 360, 495, 285));
     Label3 = addLabel(frame1, "Label3", QStringLiteral("Item"), 1027, 1920, 405);
     Label3->setEnabled(false);
-    cboHeldItem =
-        AddCombo(items, frame1, QStringLiteral("cboHeldItem"), Twips(2520, 360, 1695, 315));
+    cboHeldItem = AddCombo(items, frame1, QStringLiteral("cboHeldItem"), px(2520, 360, 1695, 315));
     cmdDefault = Named(new QPushButton(QStringLiteral("Default"), picture1),
                        QStringLiteral("cmdDefault"), 1028);
-    cmdDefault->setGeometry(Twips(6640, 1240, 1335, 375));
+    cmdDefault->setGeometry(px(6640, 1240, 1335, 375));
     cmdDefault->setEnabled(false);
 
     // Rival's Starter Pokémon.
     auto* rival =
         AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Rival's Starter Pokémon"), 1014,
-                 Twips(120, 5160, 8415, 2620));
-    auto* picture2 = AddPanel(rival, "Picture2", Twips(120, 240, 8175, 2295));
+                 px(120, 5160, 8415, 2620));
+    auto* picture2 = AddPanel(rival, "Picture2", px(120, 240, 8175, 2295));
     optMale = Named(new QRadioButton(QStringLiteral("Male (Brendan)"), picture2),
                     QStringLiteral("optMale"), 1015);
-    optMale->setGeometry(Twips(4320, 40, 1935, 255));
+    optMale->setGeometry(px(4320, 40, 1935, 255));
     optFemale = Named(new QRadioButton(QStringLiteral("Female (May)"), picture2),
                       QStringLiteral("optFemale"), 1016);
-    optFemale->setGeometry(Twips(6360, 40, 1695, 255));
+    optFemale->setGeometry(px(6360, 40, 1695, 255));
     optFemale->setChecked(true);
     optMale->setEnabled(false);
     optFemale->setEnabled(false);
@@ -209,24 +214,23 @@ void MainControls::setupUi(QMainWindow* window) {
         const RivalFrame& row = kRivalFrames[k];
         const int j = static_cast<int>(k);
         auto* frame = AddFrame(picture2, QLatin1String(row.name), QString::fromUtf8(row.caption),
-                               row.stringId, Twips(row.left, 480, 2655, 1740));
+                               row.stringId, px(row.left, 480, 2655, 1740));
         cboList[k + 3] =
-            AddCombo(species, frame, Indexed("cboList", j + 3), Twips(240, 360, 2175, 315));
+            AddCombo(species, frame, Indexed("cboList", j + 3), px(240, 360, 2175, 315));
         rivalLabels[2 * k] =
             addLabel(frame, row.levelLabel, QStringLiteral("Level"), 1026, 240, 885);
-        txtRivalLevel[k] =
-            AddLevelBox(frame, Indexed("txtRivalLevel", j), Twips(840, 840, 495, 285));
+        txtRivalLevel[k] = AddLevelBox(frame, Indexed("txtRivalLevel", j), px(840, 840, 495, 285));
         rivalLabels[2 * k + 1] =
             addLabel(frame, row.itemLabel, QStringLiteral("Item"), 1027, 240, 1245);
         cboRivalItem[k] =
-            AddCombo(items, frame, Indexed("cboRivalItem", j), Twips(840, 1200, 1575, 315));
+            AddCombo(items, frame, Indexed("cboRivalItem", j), px(840, 1200, 1575, 315));
     }
     for (QLabel* label : rivalLabels)
         label->setEnabled(false);
 
     // The credit line.
     auto* frame4 =
-        AddFrame(client, QStringLiteral("Frame4"), QString(), 0, Twips(120, 7920, 8415, 495));
+        AddFrame(client, QStringLiteral("Frame4"), QString(), 0, px(120, 7920, 8415, 495));
     auto* credit = addLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
                             0, 3000, 195);
     credit->setEnabled(false);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The controls of the main window and where they sit. Positions are kept in twips as the
-// window was drawn (15 twips are one logical pixel at 96 dpi; Qt scales logical pixels
-// to the screen).
+// window was drawn; window_scale.h tells how large a twip is drawn.
+#include "window_scale.h"
+
 #include <QRect>
 
 #include <array>
@@ -19,13 +20,6 @@ class QRadioButton;
 namespace kestrel {
 
 class ListCombo;
-
-constexpr int Px(int twips) {
-    return (twips + 7) / 15;
-}
-constexpr QRect Twips(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 // The client area below the menu bar.
 inline constexpr int kClientWidthTwips = 8655;
@@ -44,6 +38,9 @@ struct MainControls {
     QLabel* lblROMName = nullptr;
     QLabel* lblROMCode = nullptr;
     QLabel* lblROMLang = nullptr;
+    // The ROM information line from left to right: each caption, then its value.
+    std::array<QLabel*, 6> romInfoRow{};
+    static constexpr std::array<int, 6> kRomInfoLeft{240, 960, 3480, 4200, 5640, 7080};
 
     std::array<ListCombo*, 6> cboList{};
     QLineEdit* txtStarterLevel = nullptr;
@@ -61,6 +58,9 @@ struct MainControls {
 
     // Every label, to fit each to its text once its caption is known.
     std::vector<QLabel*> labels;
+
+    // Pixels per twip for the window's font, fixed when the window is built.
+    TwipScale px;
 
     // Builds the menus and controls into `window`, in their initial (Empty) state.
     void setupUi(QMainWindow* window);

@@ -22,7 +22,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,8 +93,7 @@ frmMain::frmMain(QWidget* parent)
     FitLabels();
 
     adjustSize();
-    if (const QScreen* place = screen())
-        move(place->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void frmMain::ConnectRules() {
@@ -452,7 +450,20 @@ frmMain::FieldControl frmMain::ControlOf(Field field) const {
 
 void frmMain::SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    label->adjustSize();
+    FitRomInfo();
+}
+
+// Each caption and value of the ROM information starts where it was drawn, or further
+// right when the one before it runs longer (a caption in another language, a wide font).
+void frmMain::FitRomInfo() {
+    int end = -1;
+    for (std::size_t i = 0; i < ui_.romInfoRow.size(); ++i) {
+        QLabel* label = ui_.romInfoRow[i];
+        label->adjustSize();
+        const int drawn = ui_.px(MainControls::kRomInfoLeft[i]);
+        label->move(end < 0 ? drawn : std::max(drawn, end + ui_.px.pixels(4)), label->y());
+        end = label->x() + label->width();
+    }
 }
 
 void frmMain::FitLabels() {
@@ -462,9 +473,9 @@ void frmMain::FitLabels() {
     // The platform's font and the translations run wider than the window was drawn for.
     // A caption that would reach its field ends just before it instead, and the rival
     // options move left as far as their captions need; nothing moves where all fits.
-    constexpr int kGap = 4;
-    const auto endBefore = [](QLabel* label, const QWidget* field) {
-        const int limit = field->x() - kGap;
+    const int gap = ui_.px.pixels(4);
+    const auto endBefore = [gap](QLabel* label, const QWidget* field) {
+        const int limit = field->x() - gap;
         if (label->x() + label->width() > limit)
             label->move(std::max(0, limit - label->width()), label->y());
     };
@@ -474,15 +485,16 @@ void frmMain::FitLabels() {
         endBefore(ui_.rivalLabels[2 * j], ui_.txtRivalLevel[j]);
         endBefore(ui_.rivalLabels[2 * j + 1], ui_.cboRivalItem[j]);
     }
+    FitRomInfo();
     QRadioButton* male = ui_.optMale;
     QRadioButton* female = ui_.optFemale;
     for (QRadioButton* option : {male, female})
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
-    const int right = female->parentWidget()->width() - kGap;
+    const int right = female->parentWidget()->width() - gap;
     if (female->x() + female->width() > right)
         female->move(right - female->width(), female->y());
-    if (male->x() + male->width() > female->x() - 2 * kGap)
-        male->move(female->x() - 2 * kGap - male->width(), male->y());
+    if (male->x() + male->width() > female->x() - 2 * gap)
+        male->move(female->x() - 2 * gap - male->width(), male->y());
 }
 
 // ---- Drag and drop: a dropped file is opened like one chosen in the dialog ----

@@ -69,6 +69,7 @@ class frmMain : public QMainWindow {
     void ConnectRules();
     void FitLabels();
     void SetCaption(QLabel* label, const QString& text);
+    void FitRomInfo();
     struct FieldControl {
         QComboBox* combo = nullptr;
         QLineEdit* level = nullptr;
