@@ -28,7 +28,7 @@ void Embolden(QWidget* widget) {
     widget->setFont(font);
 }
 
-// A line shape one pixel wide at the font the window was drawn for; `y` and the ends in twips.
+// A line shape one pixel wide; `y` and the ends in twips.
 void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int x1, int x2,
              const QColor& colour) {
     auto* line = new QFrame(parent);
@@ -38,7 +38,7 @@ void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int 
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
-    line->setGeometry(px(x1), px(y), px(x2) - px(x1), px.pixels(1));
+    line->setGeometry(px(x1), px(y), px(x2) - px(x1), 1);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // synthetic image made at run time (tests/support/synthetic_rom.h): a sparse file with a
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
+#include "kestrel_ui.h"
+#include "layout_checks.h"
 #include "localiser.h"
 #include "synthetic_rom.h"
-#include "kestrel_ui.h"
+#include "window_scale.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,14 +19,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -969,6 +976,103 @@ class WindowTest : public QObject {
         QVERIFY(female->width() >= female->sizeHint().width());
         QVERIFY(male->geometry().right() < female->x());
         QVERIFY(female->geometry().right() < female->parentWidget()->width());
+    }
+
+    // The window at the platform's font and at one half larger, as a desktop's large-text
+    // setting hands it to every program, in each language with a ROM of each family: it
+    // grows with the font, and no caption is cut and no control drawn over another. Run
+    // again with a font DPI of 144 (tests/gui/CMakeLists.txt).
+    void layoutFitsEveryLanguageAndFont_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("rse");
+        QTest::addColumn<double>("fontFactor");
+        const std::pair<const char*, Language> languages[] = {
+            {"English", Language::English}, {"German", Language::German},
+            {"French", Language::French},   {"Italian", Language::Italian},
+            {"Spanish", Language::Spanish}, {"Dutch", Language::Dutch}};
+        for (const auto& [name, language] : languages)
+            for (const bool rse : {true, false})
+                for (const double factor : {1.0, 1.5})
+                    QTest::addRow("%s, %s, %s font", name, rse ? "RSE" : "FRLG",
+                                  factor == 1.0 ? "platform" : "1.5x")
+                        << language << rse << factor;
+    }
+    void layoutFitsEveryLanguageAndFont() {
+        QFETCH(Language, language);
+        QFETCH(bool, rse);
+        QFETCH(double, fontFactor);
+        const QFont platformFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        QFont font = platformFont;
+        font.setPointSizeF(platformFont.pointSizeF() * fontFactor);
+        QApplication::setFont(font);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        VerifyLoaded(rse);
+        QVERIFY(messages_->boxes.isEmpty());
+
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        const double scale =
+            std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
+        const QSize client = window_->centralWidget()->size();
+        QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
+                     std::abs(client.height() - 567 * scale) <= 1,
+                 qPrintable(QStringLiteral("client area %1x%2 at scale %3")
+                                .arg(client.width())
+                                .arg(client.height())
+                                .arg(scale)));
+        const QStringList faults = LayoutFaults(window_.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Where a window goes on the available area of its screen.
+    void placeInside_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits: centred")
+            << QSize(600, 400) << QRect(0, 0, 1000, 800) << QPoint(200, 200);
+        QTest::newRow("panel at the top")
+            << QSize(600, 400) << QRect(0, 40, 1000, 760) << QPoint(200, 220);
+        QTest::newRow("taller than the area")
+            << QSize(600, 640) << QRect(0, 32, 911, 480) << QPoint(155, 32);
+        QTest::newRow("wider than the area")
+            << QSize(1200, 400) << QRect(64, 0, 1000, 800) << QPoint(64, 200);
+        QTest::newRow("larger both ways")
+            << QSize(1200, 900) << QRect(10, 20, 1000, 800) << QPoint(10, 20);
+        QTest::newRow("second screen on the left")
+            << QSize(600, 400) << QRect(-1280, 0, 1280, 1024) << QPoint(-940, 312);
+    }
+    void placeInside() {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(PlaceInside(frame, area), topLeft);
+    }
+
+    // The real window on its screen: the whole frame inside the available area, centred
+    // where it fits, else from the area's top or left edge, so that the menu bar is never
+    // above the screen. Run again on a 1366 x 768 screen at 150 % (tests/gui/CMakeLists.txt).
+    void placedInsideTheScreen() {
+        const QRect area = window_->screen()->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        // Before the window is framed its title bar is the style's estimate.
+        const int slack = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                          2 * window_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const auto verifyAxis = [&](int start, int length, int areaStart, int areaLength) {
+            if (length <= areaLength) {
+                QVERIFY(start >= areaStart && start + length <= areaStart + areaLength);
+                QVERIFY(std::abs(2 * start + length - (2 * areaStart + areaLength)) <= slack);
+            } else {
+                QCOMPARE(start, areaStart);
+            }
+        };
+        verifyAxis(frame.left(), frame.width(), area.left(), area.width());
+        verifyAxis(frame.top(), frame.height(), area.top(), area.height());
+        QVERIFY(window_->menuBar()->mapToGlobal(QPoint(0, 0)).y() >= area.top());
     }
 };
 
