@@ -1,11 +1,77 @@
 #include "list_combo.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 namespace kestrel {
+namespace {
+
+// What a screen reader is told about a ListCombo. Qt's own combo interface gives the
+// current text as the name too on Linux, so four item combos would all be "--------":
+// here the name says which field it is (the accessible name the window sets) and the
+// text stays the value.
+class ListComboAccessible : public QAccessibleWidget {
+  public:
+    explicit ListComboAccessible(ListCombo* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        if (t == QAccessible::Name && !combo()->accessibleName().isEmpty())
+            return combo()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.editable = true;
+        return s;
+    }
+    // The list, then the text field, as for any editable combo box.
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == combo()->view())
+            return 0;
+        if (child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            combo()->showPopup();
+    }
+
+  private:
+    ListCombo* combo() const { return static_cast<ListCombo*>(widget()); }
+};
+
+QAccessibleInterface* ListComboInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(ListCombo::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new ListComboAccessible(static_cast<ListCombo*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ListComboInterface);
+        return true;
+    }();
+    (void)accessible;
     // Editable before the names go in: made editable afterwards, the combo sets up its
     // line edit over the full list, four times slower for the ten combos.
     setEditable(true);
