@@ -7,6 +7,7 @@
 #include "localiser.h"
 #include "messages.h"
 #include "open_dialog.h"
+#include "string_ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,10 +44,12 @@ QString HeaderText(const std::string& bytes) {
     return QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
-// The values of "Default": the starters and the rival's three, by family.
-constexpr std::array<int, 6> kRseDefaultSpecies{276, 279, 282, 279, 282, 276};
-constexpr std::array<int, 6> kFrlgDefaultSpecies{1, 7, 4, 4, 1, 7};
-constexpr int kDefaultLevel = 5;
+// The window's name of a release language; "???" for a letter that is none of the six.
+QString LanguageLabel(GameLanguage language) {
+    if (language == GameLanguage::Unknown)
+        return QStringLiteral("???");
+    return S(kStrJapanese + static_cast<int>(language));
+}
 
 } // namespace
 
@@ -110,11 +113,10 @@ void frmMain::ConnectRules() {
          {ui_.cboHeldItem, ui_.cboRivalItem[0], ui_.cboRivalItem[1], ui_.cboRivalItem[2]}) {
         new LeaveRuleFilter(combo, [combo] { ComboLostFocusRule(combo); });
         connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, combo] { RseItemRule(combo, gameFamily_); });
+                [this, combo] { RseItemRule(combo, family_); });
     }
     for (ListCombo* combo : ui_.cboRivalItem)
-        connect(combo, &ListCombo::scrolled, this,
-                [this, combo] { RseItemRule(combo, gameFamily_); });
+        connect(combo, &ListCombo::scrolled, this, [this, combo] { RseItemRule(combo, family_); });
 }
 
 QString frmMain::RomFilter() {
@@ -125,7 +127,7 @@ QString frmMain::RomFilter() {
 
 void frmMain::mnuOpenROM_Click() {
     clsCommonDialog dialog;
-    OpenRomFile(dialog.ShowOpen(this, S(1100), dialogFolder_, RomFilter()));
+    OpenRomFile(dialog.ShowOpen(this, S(kStrOpenDialogTitle), dialogFolder_, RomFilter()));
 }
 
 void frmMain::OpenRomFile(const QString& path) {
@@ -140,16 +142,15 @@ void frmMain::OpenRomFile(const QString& path) {
 }
 
 void frmMain::mnuReLoadROM_Click() {
-    if (codeKnown_ && titleKnown_)
+    if (rom_)
         IdentifyRom();
 }
 
 void frmMain::optRival_Click() {
     // A click on the option that is already chosen changes nothing, so it discards no edits.
-    if (ui_.optMale->isChecked() == identified_.maleRival)
+    if (!rom_ || ui_.optMale->isChecked() == rom_->maleRival)
         return;
-    if (codeKnown_ && titleKnown_)
-        IdentifyRom();
+    IdentifyRom();
 }
 
 void frmMain::mnuSaveROM_Click() {
@@ -169,19 +170,15 @@ void frmMain::mnuInfo_Click() {
 }
 
 void frmMain::cmdDefault_Click() {
-    const bool rse = gameFamily_.size() == 3;
-    const auto& species = rse ? kRseDefaultSpecies : kFrlgDefaultSpecies;
-    for (std::size_t i = 0; i < 3; ++i)
-        SetListIndex(ui_.cboList[i], species[i]);
-    if (!rse) {
-        ui_.txtStarterLevel->setText(QString::number(kDefaultLevel));
-        SetListIndex(ui_.cboHeldItem, 0);
-    }
-    for (std::size_t i = 3; i < 6; ++i)
-        SetListIndex(ui_.cboList[i], species[i]);
-    for (std::size_t j = 0; j < 3; ++j) {
-        ui_.txtRivalLevel[j]->setText(QString::number(kDefaultLevel));
-        SetListIndex(ui_.cboRivalItem[j], 0);
+    if (!rom_)
+        return;
+    const StarterValues defaults = DefaultValues(rom_->family);
+    for (const Field field : DefaultedFields(rom_->family)) {
+        const FieldControl control = ControlOf(field);
+        if (control.combo)
+            SetListIndex(control.combo, ValueOf(defaults, field));
+        else
+            control.level->setText(QString::number(ValueOf(defaults, field)));
     }
 }
 
@@ -201,32 +198,21 @@ void frmMain::IdentifyRom() {
         SetCaption(ui_.lblROMCode, HeaderText(header.code));
 
         const bool maleRival = ui_.optMale->isChecked();
-        const RomMatch match = MatchRom(header, maleRival);
-        if (match.language) {
-            SetCaption(ui_.lblROMLang, *match.language == kUnknownLanguage ? QStringLiteral("???")
-                                                                           : S(*match.language));
-        }
-        if (match.family == "RSE")
-            SetFamilyRSE();
-        else if (match.family == "FRLG")
-            SetFamilyFRLG();
-        if (match.starterOffset)
-            starterOffset_ = *match.starterOffset;
-        if (match.rivalOffset)
-            rivalOffset_ = *match.rivalOffset;
-        if (match.giftCodeOffset)
-            giftCodeOffset_ = *match.giftCodeOffset;
-        codeKnown_ = match.codeKnown;
-        titleKnown_ = match.titleKnown;
+        const BuildMatch match = IdentifyBuild(header, maleRival);
+        if (match.language)
+            SetCaption(ui_.lblROMLang, LanguageLabel(*match.language));
+        if (match.family)
+            SetFamily(*match.family);
 
         // accepted() also refuses a known build that has no row of offsets.
         if (!match.accepted()) {
-            RefuseRom(S(1024) + QStringLiteral("\n\n") + S(1009) + QStringLiteral(":\n") + S(1010) +
-                      QLatin1Char(' ') + ui_.lblROMName->text() + QLatin1Char('\n') + S(1011) +
+            RefuseRom(S(kStrRomNotSupported) + QStringLiteral("\n\n") + S(kStrRomInformation) +
+                      QStringLiteral(":\n") + S(kStrRomName) + QLatin1Char(' ') +
+                      ui_.lblROMName->text() + QLatin1Char('\n') + S(kStrRomCode) +
                       QLatin1Char(' ') + ui_.lblROMCode->text());
             return;
         }
-        identified_ = {header.title, header.code, header.version, maleRival};
+        rom_ = AcceptRom(header, maleRival);
         ui_.mnuSaveROM->setEnabled(true);
         ui_.mnuReLoadROM->setEnabled(true);
         LoadStarters();
@@ -248,7 +234,7 @@ void frmMain::IdentifyRom() {
 
 // A file that cannot be edited: the message, then the Empty state.
 void frmMain::RefuseRom(const QString& message) {
-    ClearRomFlags();
+    rom_.reset();
     ShowWarning(this, message);
     ui_.optMale->setEnabled(false);
     ui_.optFemale->setEnabled(false);
@@ -257,45 +243,32 @@ void frmMain::RefuseRom(const QString& message) {
     ui_.mnuReLoadROM->setEnabled(false);
 }
 
-void frmMain::ClearRomFlags() {
-    codeKnown_ = false;
-    titleKnown_ = false;
-}
-
-void frmMain::SetFamilyRSE() {
-    gameFamily_ = "RSE";
-    ui_.optMale->setEnabled(true);
-    ui_.optFemale->setEnabled(true);
-}
-
-void frmMain::SetFamilyFRLG() {
-    gameFamily_ = "FRLG";
-    ui_.optMale->setEnabled(false);
-    ui_.optFemale->setEnabled(false);
+// Only RSE has the rival's option.
+void frmMain::SetFamily(Family family) {
+    family_ = family;
+    ui_.optMale->setEnabled(family == Family::Rse);
+    ui_.optFemale->setEnabled(family == Family::Rse);
 }
 
 void frmMain::LoadStarters() {
-    const std::optional<StarterValues> values =
-        ReadStarters(ToPath(romPath_), gameFamily_, starterOffset_, rivalOffset_, giftCodeOffset_);
-    if (values) {
-        for (const Field field : ReadOrder(gameFamily_)) {
-            const FieldControl control = ControlOf(field);
-            if (control.combo)
-                SetListIndex(control.combo, ValueOf(*values, field));
-            else
-                control.level->setText(QString::number(ValueOf(*values, field)));
-        }
+    const StarterValues values = ReadStarters(ToPath(romPath_), rom_->family, rom_->bases);
+    for (const Field field : ReadOrder(rom_->family)) {
+        const FieldControl control = ControlOf(field);
+        if (control.combo)
+            SetListIndex(control.combo, ValueOf(values, field));
+        else
+            control.level->setText(QString::number(ValueOf(values, field)));
     }
     CheckSpeciesSelections();
     ui_.cboList[0]->setFocus();
 }
 
 void frmMain::CheckSpeciesSelections() {
-    if (!codeKnown_ || !titleKnown_)
+    if (!rom_)
         return;
     for (QComboBox* combo : ui_.cboList) {
         if (combo->currentIndex() < 0) {
-            ShowWarning(this, S(1017));
+            ShowWarning(this, S(kStrHeaderCorrupted));
             return;
         }
     }
@@ -315,6 +288,8 @@ void frmMain::CommitEdits() {
 
 void frmMain::SaveStarters() {
     ui_.cboList[0]->setFocus();
+    if (!rom_)
+        return;
 
     // A value that the controls do not hold is refused here, before the file is opened.
     StarterValues values;
@@ -341,8 +316,7 @@ void frmMain::SaveStarters() {
             ShowWarning(this, NotLoadedBuildText(romPath_));
             return;
         }
-        WriteStarters(ToPath(romPath_), gameFamily_, starterOffset_, rivalOffset_, giftCodeOffset_,
-                      values);
+        WriteStarters(ToPath(romPath_), rom_->family, rom_->bases, values);
         WarnIgnoredRivalItems(values);
     } catch (const RomError& error) {
         ShowWarning(this, RomErrorText(error, romPath_));
@@ -354,7 +328,7 @@ void frmMain::SaveStarters() {
 void frmMain::WarnIgnoredRivalItems(const StarterValues& values) {
     if (values.rivalItem == std::array<int, 3>{0, 0, 0})
         return;
-    const auto records = FindRivalRecords(ToPath(romPath_), gameFamily_, rivalOffset_);
+    const auto records = FindRivalRecords(ToPath(romPath_), rom_->family, rom_->bases.rival);
     QStringList warnings;
     for (std::size_t j = 0; j < 3; ++j) {
         if (values.rivalItem[j] != 0 && !records[j])
@@ -367,14 +341,10 @@ void frmMain::WarnIgnoredRivalItems(const StarterValues& values) {
 // Reads the header again: the file may have been replaced since it was identified.
 // Throws RomError when it cannot be read.
 bool frmMain::IsLoadedBuild() {
-    const RomHeader header = ReadRomHeader(ToPath(romPath_));
-    if (header.title != identified_.title || header.code != identified_.code ||
-        header.version != identified_.version)
-        return false;
-    const RomMatch match = MatchRom(header, ui_.optMale->isChecked());
-    return match.accepted() && match.family == gameFamily_ &&
-           match.starterOffset == starterOffset_ && match.rivalOffset == rivalOffset_ &&
-           (gameFamily_.size() != 3 || match.giftCodeOffset == giftCodeOffset_);
+    const std::optional<AcceptedRom> now =
+        AcceptRom(ReadRomHeader(ToPath(romPath_)), ui_.optMale->isChecked());
+    return now && now->header == rom_->header && now->family == rom_->family &&
+           now->bases == rom_->bases;
 }
 
 void frmMain::ResetEditor() {
@@ -414,7 +384,7 @@ void frmMain::SetListIndex(QComboBox* combo, int index) {
     combo->setEditText(combo->itemText(index));
     // An unchanged index raises no signal, yet the family may have changed since.
     if (IsItemCombo(combo))
-        RseItemRule(combo, gameFamily_);
+        RseItemRule(combo, family_);
 }
 
 bool frmMain::IsItemCombo(const QComboBox* combo) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "main_layout.h"
+#include "rom/family.h"
+#include "rom/rom_match.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <string>
+#include <optional>
 
 class QComboBox;
 class QIcon;
@@ -52,9 +54,7 @@ class frmMain : public QMainWindow {
     // Identification, loading and saving.
     void IdentifyRom();
     void RefuseRom(const QString& message);
-    void ClearRomFlags();
-    void SetFamilyRSE();
-    void SetFamilyFRLG();
+    void SetFamily(Family family);
     void LoadStarters();
     void CheckSpeciesSelections();
     void CommitEdits();
@@ -79,17 +79,10 @@ class frmMain : public QMainWindow {
     MainControls ui_;
 
     QString romPath_;
-    bool codeKnown_ = false;
-    bool titleKnown_ = false;
-    std::string gameFamily_;
-    std::string starterOffset_, rivalOffset_, giftCodeOffset_;
-
-    // What the last accepted identification saw, so that a save can tell whether the
-    // file is still that build.
-    struct Identified {
-        std::string title, code, version;
-        bool maleRival = false;
-    } identified_;
+    // The ROM being edited, as it was accepted; a save checks that the file still is it.
+    std::optional<AcceptedRom> rom_;
+    // The family of the last title identified, which the item rule follows.
+    std::optional<Family> family_;
 
     QString dialogFolder_; // where the next open dialog starts
 };
