@@ -85,6 +85,17 @@ ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(pare
     setCurrentIndex(0);
     // As in the platform's own combo boxes, editing the text drops the selection: the
     // index then says what the text names only once the rules have matched it.
+    // A whole entry put in the field (chosen, matched from typing, loaded) is shown from its
+    // start: the field would stay scrolled to its end, a long name reading "hunderstone".
+    // In a field being worked the entry is selected, so that typing replaces it.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (currentIndex() < 0 || text != itemText(currentIndex()))
+            return;
+        if (hasFocus())
+            lineEdit()->setSelection(static_cast<int>(text.size()), -static_cast<int>(text.size()));
+        else
+            lineEdit()->home(false);
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (currentIndex() < 0 || itemText(currentIndex()) == text)
             return;

@@ -381,7 +381,8 @@ void frmMain::SetListIndex(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);
         return;
     }
-    combo->setEditText(combo->itemText(index));
+    if (combo->currentText() != combo->itemText(index))
+        combo->setEditText(combo->itemText(index));
     // An unchanged index raises no signal, yet the family may have changed since.
     if (IsItemCombo(combo))
         RseItemRule(combo, family_);

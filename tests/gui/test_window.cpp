@@ -352,6 +352,37 @@ class WindowTest : public QObject {
         QCOMPARE(box->count(), box->objectName().startsWith(QLatin1String("cboList")) ? 411 : 375);
     }
 
+    // A long name typed in part and left shows the entry from its start, as a choice from
+    // the list does, whichever end the typing left the field scrolled to.
+    void longTypedNameShowsItsStart_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Energypowder") << "energyp"
+                                      << "Energypowder";
+        QTest::newRow("Thunderstone") << "thunderst"
+                                      << "Thunderstone";
+    }
+    void longTypedNameShowsItsStart() {
+        QFETCH(QString, keys);
+        QFETCH(QString, name);
+        Open(Retail(EnglishEmerald()));
+        QComboBox* typed = Combo(QStringLiteral("cboRivalItem(0)"));
+        QComboBox* chosen = Combo(QStringLiteral("cboRivalItem(1)"));
+        const int index = typed->findText(name);
+        QVERIFY(index > 0);
+        // The name is wider than the field, or the test shows nothing.
+        QVERIFY(typed->lineEdit()->fontMetrics().horizontalAdvance(name) >
+                typed->lineEdit()->width());
+        Type(typed, keys);
+        Leave(typed);
+        QCOMPARE(typed->currentIndex(), index);
+        Choose(chosen, index);
+        QCOMPARE(chosen->currentIndex(), index);
+        W(QStringLiteral("cboList(0)"))->setFocus();
+        QCOMPARE(typed->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(typed->lineEdit()->grab().toImage(), chosen->lineEdit()->grab().toImage());
+    }
+
     void enterSettlesTheTextWithoutInserting() {
         Open(Retail(EnglishEmerald()));
         QComboBox* box = Combo(QStringLiteral("cboList(1)"));
