@@ -1,7 +1,8 @@
 #include "about_dialog.h"
 
 #include "localiser.h"
-#include "window_scale.h"
+#include "string_ids.h"
+#include "twips.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -28,7 +29,7 @@ void Embolden(QWidget* widget) {
     widget->setFont(font);
 }
 
-// A line shape one pixel wide; `y` and the ends in twips.
+// A one-pixel line shape; `y` and the ends in twips.
 void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int x1, int x2,
              const QColor& colour) {
     auto* line = new QFrame(parent);
@@ -43,15 +44,15 @@ void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int 
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner)
+AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setProperty(kStringIdProperty, 2);
+    setProperty(kStringIdProperty, kStrAboutTitle);
     setModal(true);
-    // Positions are twips as the window was drawn; they grow with the font.
-    px_ = TwipScale(LayoutScale(this));
+    // The window was drawn dropping the remainder of a pixel; it grows with its font.
+    px_ = TwipScale(LayoutScale(this), Rounding::Down);
     const TwipScale& px = px_;
     setFixedSize(px.size(6870, 4140));
 
@@ -67,31 +68,35 @@ frmAbout::frmAbout(QWidget* owner)
     AddLine(this, px, "Line1_1", 2880, 180, 6645, QColor(0xd4, 0xd4, 0xd4));
     AddLine(this, px, "Line1_3", 3360, 180, 6660, QColor(0xd4, 0xd4, 0xd4));
 
-    label5_ = AddLabel(this, "Label5", QStringLiteral("Version"), 2000);
-    Embolden(label5_);
-    label5_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    versionCaption_ = AddLabel(this, "Label5", QStringLiteral("Version"), kStrVersion);
+    Embolden(versionCaption_);
+    versionCaption_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    lblVersion_ = AddLabel(this, "lblVersion", QString(), 0);
-    Embolden(lblVersion_);
-    lblVersion_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblVersion_->setGeometry(px(3240, 960, 1095, 375));
+    version_ = AddLabel(this, "lblVersion", QString(), 0);
+    Embolden(version_);
+    version_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    version_->setGeometry(px(3240, 960, 1095, 375));
 
-    label1_ = AddLabel(this, "Label1", QStringLiteral("Description:"), 2001);
-    label1_->move(px(120), px(1485));
-    lblDescription_ = AddLabel(this, "lblDescription", QStringLiteral("<Description>"), 2002);
-    lblDescription_->setWordWrap(true);
+    descriptionCaption_ =
+        AddLabel(this, "Label1", QStringLiteral("Description:"), kStrDescriptionCaption);
+    descriptionCaption_->move(px(120), px(1485));
+    description_ =
+        AddLabel(this, "lblDescription", QStringLiteral("<Description>"), kStrDescription);
+    description_->setWordWrap(true);
 
-    label2_ = AddLabel(this, "Label2", QStringLiteral("Compatible ROMs:"), 2003);
-    label2_->move(px(120), px(2040));
-    label3_ = AddLabel(this, "Label3",
-                       QStringLiteral("Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, "
-                                      "English, Italian, Spanish, French and German)"),
-                       2004);
-    label3_->setWordWrap(true);
+    compatibleCaption_ =
+        AddLabel(this, "Label2", QStringLiteral("Compatible ROMs:"), kStrCompatibleCaption);
+    compatibleCaption_->move(px(120), px(2040));
+    compatibleRoms_ =
+        AddLabel(this, "Label3",
+                 QStringLiteral("Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, "
+                                "English, Italian, Spanish, French and German)"),
+                 kStrCompatibleRoms);
+    compatibleRoms_->setWordWrap(true);
 
-    label12_ = AddLabel(this, "Label12", QStringLiteral("Kestrel \u2014 free starter editor"), 0);
-    label12_->setEnabled(false);
-    label12_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    credit_ = AddLabel(this, "Label12", QStringLiteral("Kestrel \u2014 free starter editor"), 0);
+    credit_->setEnabled(false);
+    credit_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -101,12 +106,12 @@ frmAbout::frmAbout(QWidget* owner)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     LocalizeForm(this);
-    lblVersion_->setText(VersionText(QCoreApplication::applicationVersion()));
-    FitLabels();
+    version_->setText(VersionText(QCoreApplication::applicationVersion()));
+    fitLabels();
     cmdOK->setFocus();
 }
 
-QString frmAbout::VersionText(const QString& version) {
+QString AboutDialog::VersionText(const QString& version) {
     const QVersionNumber number = QVersionNumber::fromString(version);
     return QStringLiteral("%1.%2.%3")
         .arg(number.majorVersion())
@@ -116,23 +121,23 @@ QString frmAbout::VersionText(const QString& version) {
 
 // The captions were laid out for a small fixed font; the platform's font and the
 // translations can be wider, so labels grow where there is room instead of clipping.
-void frmAbout::FitLabels() {
+void AboutDialog::fitLabels() {
     const TwipScale& px = px_;
     // "Version" ends where the centred number begins, growing to the left.
     const int versionLeft =
-        lblVersion_->x() +
-        (lblVersion_->width() - lblVersion_->fontMetrics().horizontalAdvance(lblVersion_->text())) /
-            2;
+        version_->x() +
+        (version_->width() - version_->fontMetrics().horizontalAdvance(version_->text())) / 2;
     const int right = std::min(px(2715) + px(735), versionLeft - px.pixels(4));
-    const int label5Width = std::max(px(735), label5_->sizeHint().width());
-    label5_->setGeometry(right - label5Width, px(960), label5Width,
-                         std::max(px(255), label5_->sizeHint().height()));
+    const int label5Width = std::max(px(735), versionCaption_->sizeHint().width());
+    versionCaption_->setGeometry(right - label5Width, px(960), label5Width,
+                                 std::max(px(255), versionCaption_->sizeHint().height()));
 
-    label1_->adjustSize();
-    label2_->adjustSize();
+    descriptionCaption_->adjustSize();
+    compatibleCaption_->adjustSize();
     // The texts on the right move over when a caption on the left is wider than its column.
     const int column =
-        std::max(label1_->geometry().right(), label2_->geometry().right()) + px.pixels(6);
+        std::max(descriptionCaption_->geometry().right(), compatibleCaption_->geometry().right()) +
+        px.pixels(6);
 
     const auto wrap = [column](QLabel* label, QRect box, int bottomLimit) {
         box.setLeft(std::max(box.left(), column));
@@ -140,11 +145,11 @@ void frmAbout::FitLabels() {
         box.setHeight(std::clamp(needed, box.height(), bottomLimit - box.top()));
         label->setGeometry(box);
     };
-    wrap(lblDescription_, px(1800, 1485, 4695, 435), px(2040) - px.pixels(2));
-    wrap(label3_, px(1800, 2040, 5025, 555), px(2880) - px.pixels(2));
+    wrap(description_, px(1800, 1485, 4695, 435), px(2040) - px.pixels(2));
+    wrap(compatibleRoms_, px(1800, 2040, 5025, 555), px(2880) - px.pixels(2));
 
-    label12_->adjustSize();
-    label12_->move((width() - label12_->width()) / 2, px(3030));
+    credit_->adjustSize();
+    credit_->move((width() - credit_->width()) / 2, px(3030));
 }
 
 } // namespace kestrel

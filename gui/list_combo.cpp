@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace kestrel {
@@ -57,6 +59,9 @@ class ListComboAccessible : public QAccessibleWidget {
     ListCombo* combo() const { return static_cast<ListCombo*>(widget()); }
 };
 
+// What a combo's text field keeps free beside its text, and a few pixels to spare.
+constexpr int kTextMargins = 8;
+
 QAccessibleInterface* ListComboInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(ListCombo::staticMetaObject.className()) && object &&
         object->isWidgetType())
@@ -85,16 +90,19 @@ ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(pare
     setCurrentIndex(0);
     // As in the platform's own combo boxes, editing the text drops the selection: the
     // index then says what the text names only once the rules have matched it.
-    // A whole entry put in the field (chosen, matched from typing, loaded) is shown from its
-    // start: the field would stay scrolled to its end, a long name reading "hunderstone".
-    // In a field being worked the entry is selected, so that typing replaces it.
+    // A whole entry put in the field (chosen, matched from typing, loaded) that is wider
+    // than the field is shown from its start: the field would stay scrolled to its end, a
+    // long name reading "hunderstone". In a field being worked it is selected, so that
+    // typing replaces it. A name that fits keeps the cursor at its end.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (currentIndex() < 0 || text != itemText(currentIndex()))
+        QLineEdit* edit = lineEdit();
+        if (currentIndex() < 0 || text != itemText(currentIndex()) ||
+            edit->fontMetrics().horizontalAdvance(text) < textFieldWidth() - kTextMargins)
             return;
         if (hasFocus())
-            lineEdit()->setSelection(static_cast<int>(text.size()), -static_cast<int>(text.size()));
+            edit->setSelection(static_cast<int>(text.size()), -static_cast<int>(text.size()));
         else
-            lineEdit()->home(false);
+            edit->home(false);
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (currentIndex() < 0 || itemText(currentIndex()) == text)
@@ -104,6 +112,15 @@ ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(pare
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
     });
+}
+
+// From the combo's own size: its text field is laid out only once the combo is shown.
+int ListCombo::textFieldWidth() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .width();
 }
 
 void ListCombo::wheelEvent(QWheelEvent* event) {

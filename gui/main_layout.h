@@ -1,8 +1,7 @@
 #pragma once
 
-// The controls of the main window and where they sit. Positions are kept in twips as the
-// window was drawn; window_scale.h tells how large a twip is drawn.
-#include "window_scale.h"
+// The controls of the main window and where they sit, in twips as the window was drawn.
+#include "twips.h"
 
 #include <QRect>
 
@@ -45,8 +44,8 @@ struct MainControls {
     std::array<ListCombo*, 6> cboList{};
     QLineEdit* txtStarterLevel = nullptr;
     ListCombo* cboHeldItem = nullptr;
-    QLabel* Label2 = nullptr; // "Level" of the starter
-    QLabel* Label3 = nullptr; // "Item" of the starter
+    QLabel* starterLevelCaption = nullptr; // Label2
+    QLabel* starterItemCaption = nullptr;  // Label3
     QPushButton* cmdDefault = nullptr;
 
     QRadioButton* optMale = nullptr;
@@ -54,7 +53,7 @@ struct MainControls {
     std::array<QLineEdit*, 3> txtRivalLevel{};
     std::array<ListCombo*, 3> cboRivalItem{};
     // "Level" and "Item" of the rival frames: Label4/Label5, Label8/Label7, Label10/Label9.
-    std::array<QLabel*, 6> rivalLabels{};
+    std::array<QLabel*, 6> rivalCaptions{};
 
     // Every label, to fit each to its text once its caption is known.
     std::vector<QLabel*> labels;
@@ -64,6 +63,10 @@ struct MainControls {
 
     // Builds the menus and controls into `window`, in their initial (Empty) state.
     void setupUi(QMainWindow* window);
+    // Fits every label to its caption once the captions are known; see the definition.
+    void fitLabels();
+    // Places the ROM information captions and values after a value has changed.
+    void fitRomInfo();
 };
 
 } // namespace kestrel

@@ -7,7 +7,7 @@
 #include "layout_checks.h"
 #include "localiser.h"
 #include "synthetic_rom.h"
-#include "window_scale.h"
+#include "placement.h"
 
 #include <QAbstractItemView>
 #include <QAction>
