@@ -7,6 +7,7 @@
 #include "string_ids.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,7 @@ void MainControls::setupUi(QMainWindow* window) {
         const NumberedFrame& row = kBallFrames[i];
         auto* ball = AddFrame(picture1, QLatin1String(row.name), QString::fromUtf8(row.caption),
                               row.stringId, px(row.left, 0, 2655, 900));
+        ballFrames[i] = ball;
         cboList[i] = AddCombo(species, ball, Indexed("cboList", static_cast<int>(i)),
                               px(240, 360, 2175, 315));
     }
@@ -221,6 +223,7 @@ void MainControls::setupUi(QMainWindow* window) {
         const int j = static_cast<int>(k);
         auto* frame = AddFrame(picture2, QLatin1String(row.name), QString::fromUtf8(row.caption),
                                row.stringId, px(row.left, 480, 2655, 1740));
+        rivalFrames[k] = frame;
         cboList[k + 3] =
             AddCombo(species, frame, Indexed("cboList", j + 3), px(240, 360, 2175, 315));
         rivalCaptions[2 * k] =
@@ -233,6 +236,23 @@ void MainControls::setupUi(QMainWindow* window) {
     }
     for (QLabel* label : rivalCaptions)
         label->setEnabled(false);
+
+    // Each Level and Item caption names its field to a screen reader.
+    starterLevelCaption->setBuddy(txtStarterLevel);
+    starterItemCaption->setBuddy(cboHeldItem);
+    for (std::size_t k = 0; k < 3; ++k) {
+        rivalCaptions[2 * k]->setBuddy(txtRivalLevel[k]);
+        rivalCaptions[2 * k + 1]->setBuddy(cboRivalItem[k]);
+    }
+
+    // Tab enters the rival options on the chosen one, as it enters any group of options;
+    // the arrow keys move between the two.
+    const auto tabToChosen = [male = optMale, female = optFemale] {
+        male->setFocusPolicy(male->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        female->setFocusPolicy(female->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(optMale, &QRadioButton::toggled, optMale, tabToChosen);
+    tabToChosen();
 
     // The credit line.
     auto* frame4 =
@@ -302,6 +322,32 @@ void MainControls::fitRomInfo() {
         const int drawn = px(kRomInfoLeft[i]);
         label->move(end < 0 ? drawn : std::max(drawn, end + px.pixels(4)), label->y());
         end = label->x() + label->width();
+    }
+}
+
+// The name says which field a control is; its text stays its value. The starter's own
+// fields are named by their captions, the rival's by their frame and caption; "Item"
+// is written out where a language shortens its caption.
+void MainControls::nameFields() {
+    const QString itemWord =
+        S(kStrItemName).isEmpty() ? starterItemCaption->text() : S(kStrItemName);
+    const auto name = [](QWidget* control, const QString& text) {
+        control->setAccessibleName(text);
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(text);
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        name(cboList[i], ballFrames[i]->title());
+    name(txtStarterLevel, starterLevelCaption->text());
+    name(cboHeldItem, itemWord);
+    name(cmdDefault, cmdDefault->text());
+    name(optMale, optMale->text());
+    name(optFemale, optFemale->text());
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QString pokemon = rivalFrames[k]->title();
+        name(cboList[k + 3], pokemon);
+        name(txtRivalLevel[k], pokemon + QStringLiteral(", ") + rivalCaptions[2 * k]->text());
+        name(cboRivalItem[k], pokemon + QStringLiteral(", ") + itemWord);
     }
 }
 

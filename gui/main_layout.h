@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -41,6 +42,8 @@ struct MainControls {
     std::array<QLabel*, 6> romInfoRow{};
     static constexpr std::array<int, 6> kRomInfoLeft{240, 960, 3480, 4200, 5640, 7080};
 
+    std::array<QGroupBox*, 3> ballFrames{};  // fraPokeball1..3
+    std::array<QGroupBox*, 3> rivalFrames{}; // fraRival1..3
     std::array<ListCombo*, 6> cboList{};
     QLineEdit* txtStarterLevel = nullptr;
     ListCombo* cboHeldItem = nullptr;
@@ -67,6 +70,9 @@ struct MainControls {
     void fitLabels();
     // Places the ROM information captions and values after a value has changed.
     void fitRomInfo();
+    // Gives the fields, options and "Default" their accessible names from the captions
+    // once these are in the window's language.
+    void nameFields();
 };
 
 } // namespace kestrel

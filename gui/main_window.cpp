@@ -83,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(ProgramIcon());
     LocalizeForm(this);
     ui_.fitLabels();
+    ui_.nameFields();
 
     adjustSize();
     PlaceOnScreen(this);

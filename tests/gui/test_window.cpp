@@ -10,6 +10,7 @@
 #include "placement.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -265,6 +267,124 @@ class WindowTest : public QObject {
                 widget = widget->nextInFocusChain();
             QCOMPARE(widget->objectName(), order[i]);
         }
+    }
+
+    // Tab enters the rival options on the chosen one, whichever it is, from either side;
+    // the arrow keys still move to the other, which chooses it.
+    void tabEntersTheOptionsOnTheChosenOne_data() {
+        QTest::addColumn<bool>("male");
+        QTest::newRow("female chosen") << false;
+        QTest::newRow("male chosen") << true;
+    }
+    void tabEntersTheOptionsOnTheChosenOne() {
+        QFETCH(bool, male);
+        Open(Retail(EnglishEmerald()));
+        auto* chosen = W<QRadioButton>(QLatin1String(male ? "optMale" : "optFemale"));
+        auto* other = W<QRadioButton>(QLatin1String(male ? "optFemale" : "optMale"));
+        if (male)
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+        W(QStringLiteral("cmdDefault"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(chosen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboList(3)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(chosen, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDefault"));
+
+        // An arrow chooses the other rival, as a click does; Tab then lands there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(chosen, male ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(other->isChecked());
+        QCOMPARE(QApplication::focusWidget(), other);
+        QVERIFY(messages_->boxes.isEmpty());
+        W(QStringLiteral("cmdDefault"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), other);
+    }
+
+    // A screen reader hears which field each control is, in the window's language and
+    // different for each, and the control's content as its value. Every Level and Item
+    // caption is the buddy of its field.
+    void accessibleNamesSayTheField_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("named"); // pairs: control, its accessible name
+        QTest::newRow("English") << Language::English
+                                 << QStringList{"cboList(0)",       "1st Pokéball",
+                                                "cboList(2)",       "3rd Pokéball",
+                                                "txtStarterLevel",  "Level",
+                                                "cboHeldItem",      "Item",
+                                                "cmdDefault",       "Default",
+                                                "optMale",          "Male (Brendan)",
+                                                "optFemale",        "Female (May)",
+                                                "cboList(3)",       "1st Pokémon",
+                                                "txtRivalLevel(0)", "1st Pokémon, Level",
+                                                "cboRivalItem(0)",  "1st Pokémon, Item",
+                                                "cboRivalItem(2)",  "3rd Pokémon, Item"};
+        QTest::newRow("German") << Language::German
+                                << QStringList{"cboList(1)",       "Zweites Pokéball",
+                                               "cboList(4)",       "Zweites Pokémon",
+                                               "txtRivalLevel(1)", "Zweites Pokémon, Level",
+                                               "cmdDefault",       "Standard"};
+        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Femme (Flora)"};
+        QTest::newRow("Italian") << Language::Italian
+                                 << QStringList{"cboHeldItem",     "Strumento",
+                                                "cboRivalItem(1)", "Secondo Pokémon, Strumento",
+                                                "txtStarterLevel", "Livello"};
+        QTest::newRow("Spanish") << Language::Spanish
+                                 << QStringList{"txtRivalLevel(2)", "Tercer Pokémon, Nivel",
+                                                "cboRivalItem(0)", "Primer Pokémon, Objeto"};
+        QTest::newRow("Dutch") << Language::Dutch
+                               << QStringList{"cboList(5)", "Derde Pokémon", "optMale",
+                                              "Mannelijk (Brendan)"};
+    }
+    void accessibleNamesSayTheField() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, named);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        Open(Retail(EnglishEmerald()));
+        QStringList controls{"txtStarterLevel", "cboHeldItem", "cmdDefault", "optMale",
+                             "optFemale"};
+        for (int i = 0; i < 6; ++i)
+            controls << QStringLiteral("cboList(%1)").arg(i);
+        for (int j = 0; j < 3; ++j)
+            controls << QStringLiteral("txtRivalLevel(%1)").arg(j)
+                     << QStringLiteral("cboRivalItem(%1)").arg(j);
+        QCOMPARE(controls.size(), 17);
+        const auto nameOf = [&](const QString& control) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(W(control));
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        QSet<QString> names;
+        for (const QString& control : controls) {
+            const QString name = nameOf(control);
+            QVERIFY2(!name.isEmpty(), qPrintable(control));
+            names.insert(name);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(W(control));
+            if (auto* combo = window_->findChild<QComboBox*>(control)) {
+                QCOMPARE(face->text(QAccessible::Value), combo->currentText());
+                QVERIFY2(name != combo->currentText(), qPrintable(control));
+            } else if (auto* box = window_->findChild<QLineEdit*>(control)) {
+                QCOMPARE(face->text(QAccessible::Value), box->text());
+            }
+        }
+        QCOMPARE(names.size(), controls.size());
+        for (qsizetype i = 0; i < named.size(); i += 2)
+            QCOMPARE(nameOf(named[i]), named[i + 1]);
+
+        const QStringList buddies{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
+                                  "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
+                                  "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
+                                  "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
+        for (qsizetype i = 0; i < buddies.size(); i += 2)
+            QCOMPARE(W<QLabel>(buddies[i])->buddy(), W(buddies[i + 1]));
     }
 
     void levelBoxKeepsDigitsUpTo100_data() {

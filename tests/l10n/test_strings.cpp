@@ -93,6 +93,8 @@ constexpr Row kTable[] = {
     {2002, {"With this program you can easily change starter in a Pokémon Advance ROM. ", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec cette programme ce que vous pouvez changer starter en Pokémon Advance ROMs.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
     {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROMs Compatible:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
     {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Spanisch, Französisch und Deutsch)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japonais, Anglais, Italien, Espagne, Français and Alemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubi, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
+    // Added since: what a screen reader calls an item field, "Item" written out in full.
+    {3070, {"Item", "Item", "Objet", "Strumento", "Objeto", "Item"}},
 };
 // clang-format on
 
