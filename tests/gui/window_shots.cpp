@@ -3,10 +3,13 @@
 // Used for the README's screenshots and to compare the windows before and after a
 // change of layout, pixel for pixel.
 //
-//   window_shots FOLDER [LANGUAGE...]      (languages: en de fr it es nl; all by default)
+//   window_shots [--framed] FOLDER [LANGUAGE...]   (en de fr it es nl; all by default)
 //
 // The platform decides fonts and scale as it does for the program (QT_FONT_DPI,
-// QT_SCALE_FACTOR, a larger application font from the desktop).
+// QT_SCALE_FACTOR, a larger application font from the desktop). --framed takes each
+// window from the screen with its window manager's frame and some desktop around it,
+// once the frame is drawn (for the README: Xvfb with a window manager); otherwise the
+// window's own drawing is taken.
 #include "about_dialog.h"
 #include "localiser.h"
 #include "main_window.h"
@@ -14,8 +17,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -33,10 +39,32 @@ constexpr Code kCodes[] = {
     {"it", Language::Italian}, {"es", Language::Spanish}, {"nl", Language::Dutch},
 };
 
+bool g_framed = false;
+
+void Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 bool Save(QWidget* window, const QString& file) {
     window->show();
     QApplication::processEvents();
-    if (!window->grab().save(file)) {
+    QPixmap picture;
+    if (g_framed) {
+        Wait(1500);
+        // Qt's idea of where the window manager put a frame can be stale, so the desktop
+        // around it is taken too (black under a bare Xvfb: "convert -trim" cuts it off).
+        const QRect around =
+            window->geometry()
+                .marginsAdded(window->windowHandle()->frameMargins() + QMargins(32, 32, 32, 32))
+                .intersected(window->screen()->geometry());
+        picture = window->screen()->grabWindow(0, around.x(), around.y(), around.width(),
+                                               around.height());
+    } else {
+        picture = window->grab();
+    }
+    if (!picture.save(file)) {
         std::fprintf(stderr, "window_shots: cannot write %s\n", qPrintable(file));
         return false;
     }
@@ -49,9 +77,10 @@ bool Save(QWidget* window, const QString& file) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(KESTREL_VERSION));
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    g_framed = args.removeAll(QStringLiteral("--framed")) > 0;
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: window_shots FOLDER [en|de|fr|it|es|nl...]\n");
+        std::fprintf(stderr, "usage: window_shots [--framed] FOLDER [en|de|fr|it|es|nl...]\n");
         return 2;
     }
     const QDir folder(args.front());
