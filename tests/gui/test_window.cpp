@@ -6,8 +6,8 @@
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
-#include "synthetic_rom.h"
 #include "placement.h"
+#include "synthetic_rom.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -27,8 +27,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
