@@ -43,6 +43,8 @@ using namespace kestrel;
 using namespace kestrel::testing;
 namespace fs = std::filesystem;
 
+Q_DECLARE_METATYPE(kestrel::Language)
+
 namespace {
 
 // Closes every message box as soon as it is shown, keeping what it said.
@@ -1276,8 +1278,6 @@ class WindowTest : public QObject {
         QVERIFY(window_->menuBar()->mapToGlobal(QPoint(0, 0)).y() >= area.top());
     }
 };
-
-Q_DECLARE_METATYPE(kestrel::Language)
 
 QTEST_MAIN(WindowTest)
 #include "test_window.moc"
