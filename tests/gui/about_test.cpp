@@ -126,7 +126,7 @@ class AboutTest : public QObject {
             }
     }
 
-    // At the platform's font and at one half larger, in every language: the window grows
+    // At the platform's font and larger ones, in every language: the window grows
     // with the font and shows every text whole, nothing drawn over anything else. Run again
     // with a font DPI of 144 (tests/gui/CMakeLists.txt).
     void layoutFitsEveryLanguageAndFont_data() {
@@ -137,9 +137,8 @@ class AboutTest : public QObject {
             {"French", Language::French},   {"Italian", Language::Italian},
             {"Spanish", Language::Spanish}, {"Dutch", Language::Dutch}};
         for (const auto& [name, language] : languages)
-            for (const double factor : {1.0, 1.5})
-                QTest::addRow("%s, %s font", name, factor == 1.0 ? "platform" : "1.5x")
-                    << language << factor;
+            for (const auto& [size, factor] : kestrel::testing::kFontSizes)
+                QTest::addRow("%s, %s font", name, size) << language << factor;
     }
     void layoutFitsEveryLanguageAndFont() {
         QFETCH(Language, language);

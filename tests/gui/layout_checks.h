@@ -15,9 +15,15 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace kestrel::testing {
+
+// The platform's font, then larger by the factor a desktop's 13-point font has beside the
+// 9 points the windows were drawn for, and by one half.
+inline constexpr std::pair<const char*, double> kFontSizes[] = {
+    {"platform", 1.0}, {"13/9 of the platform", 13.0 / 9.0}, {"1.5x the platform", 1.5}};
 
 namespace layout_detail {
 

@@ -1181,7 +1181,7 @@ class WindowTest : public QObject {
         QVERIFY(female->geometry().right() < female->parentWidget()->width());
     }
 
-    // The window at the platform's font and at one half larger, as a desktop's large-text
+    // The window at the platform's font and larger ones, as a desktop's large-text
     // setting hands it to every program, in each language with a ROM of each family: it
     // grows with the font, and no caption is cut and no control drawn over another. Run
     // again with a font DPI of 144 (tests/gui/CMakeLists.txt).
@@ -1195,9 +1195,8 @@ class WindowTest : public QObject {
             {"Spanish", Language::Spanish}, {"Dutch", Language::Dutch}};
         for (const auto& [name, language] : languages)
             for (const bool rse : {true, false})
-                for (const double factor : {1.0, 1.5})
-                    QTest::addRow("%s, %s, %s font", name, rse ? "RSE" : "FRLG",
-                                  factor == 1.0 ? "platform" : "1.5x")
+                for (const auto& [size, factor] : kFontSizes)
+                    QTest::addRow("%s, %s, %s font", name, rse ? "RSE" : "FRLG", size)
                         << language << rse << factor;
     }
     void layoutFitsEveryLanguageAndFont() {
