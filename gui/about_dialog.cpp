@@ -17,9 +17,6 @@
 namespace kestrel {
 namespace {
 
-// The About window was drawn dropping the remainder of a pixel.
-constexpr Rounding kDrawn = Rounding::Down;
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int stringId) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -34,7 +31,8 @@ void Embolden(QWidget* widget) {
 }
 
 // A one-pixel line shape; `y` and the ends in twips.
-void AddLine(QWidget* parent, const char* name, int y, int x1, int x2, const QColor& colour) {
+void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int x1, int x2,
+             const QColor& colour) {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setFrameShape(QFrame::NoFrame);
@@ -42,7 +40,7 @@ void AddLine(QWidget* parent, const char* name, int y, int x1, int x2, const QCo
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
-    line->setGeometry(Px(x1, kDrawn), Px(y, kDrawn), Px(x2, kDrawn) - Px(x1, kDrawn), 1);
+    line->setGeometry(px(x1), px(y), px(x2) - px(x1), 1);
 }
 
 } // namespace
@@ -54,18 +52,23 @@ AboutDialog::AboutDialog(QWidget* owner)
     setWindowTitle(QStringLiteral("About"));
     setProperty(kStringIdProperty, kStrAboutTitle);
     setModal(true);
-    setFixedSize(Px(6870, kDrawn), Px(4140, kDrawn));
+    // The window was drawn dropping the remainder of a pixel; it grows with its font.
+    px_ = TwipScale(LayoutScale(this), Rounding::Down);
+    const TwipScale& px = px_;
+    setFixedSize(px.size(6870, 4140));
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(
-        ArtworkPixmap(QStringLiteral(":/images/banner-about.png"), QSize(500, 50), image1));
-    image1->setGeometry(Twips(-120, 0, 7500, 750, kDrawn));
+    // Drawn to fit where the window has grown with its font, from the sharper 2x picture.
+    image1->setPixmap(ArtworkPixmap(QStringLiteral(":/images/banner-about.png"),
+                                    QSize(px.pixels(500), px.pixels(50)), image1));
+    image1->setGeometry(px(-120, 0, 7500, 750));
+    image1->setScaledContents(px.scale() > 1);
 
-    AddLine(this, "Line1_0", 0, 0, 6870, QColor(0x80, 0x80, 0x80));
-    AddLine(this, "Line1_2", 15, 0, 6870, QColor(0xa0, 0xa0, 0xa0));
-    AddLine(this, "Line1_1", 2880, 180, 6645, QColor(0xd4, 0xd4, 0xd4));
-    AddLine(this, "Line1_3", 3360, 180, 6660, QColor(0xd4, 0xd4, 0xd4));
+    AddLine(this, px, "Line1_0", 0, 0, 6870, QColor(0x80, 0x80, 0x80));
+    AddLine(this, px, "Line1_2", 15, 0, 6870, QColor(0xa0, 0xa0, 0xa0));
+    AddLine(this, px, "Line1_1", 2880, 180, 6645, QColor(0xd4, 0xd4, 0xd4));
+    AddLine(this, px, "Line1_3", 3360, 180, 6660, QColor(0xd4, 0xd4, 0xd4));
 
     versionCaption_ = AddLabel(this, "Label5", QStringLiteral("Version"), kStrVersion);
     Embolden(versionCaption_);
@@ -74,18 +77,18 @@ AboutDialog::AboutDialog(QWidget* owner)
     version_ = AddLabel(this, "lblVersion", QString(), 0);
     Embolden(version_);
     version_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    version_->setGeometry(Twips(3240, 960, 1095, 375, kDrawn));
+    version_->setGeometry(px(3240, 960, 1095, 375));
 
     descriptionCaption_ =
         AddLabel(this, "Label1", QStringLiteral("Description:"), kStrDescriptionCaption);
-    descriptionCaption_->move(Px(120, kDrawn), Px(1485, kDrawn));
+    descriptionCaption_->move(px(120), px(1485));
     description_ =
         AddLabel(this, "lblDescription", QStringLiteral("<Description>"), kStrDescription);
     description_->setWordWrap(true);
 
     compatibleCaption_ =
         AddLabel(this, "Label2", QStringLiteral("Compatible ROMs:"), kStrCompatibleCaption);
-    compatibleCaption_->move(Px(120, kDrawn), Px(2040, kDrawn));
+    compatibleCaption_->move(px(120), px(2040));
     compatibleRoms_ =
         AddLabel(this, "Label3",
                  QStringLiteral("Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, "
@@ -99,7 +102,7 @@ AboutDialog::AboutDialog(QWidget* owner)
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twips(105, 3600, 6660, 345, kDrawn));
+    cmdOK->setGeometry(px(105, 3600, 6660, 345));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -121,21 +124,22 @@ QString AboutDialog::VersionText(const QString& version) {
 // The captions were laid out for a small fixed font; the platform's font and the
 // translations can be wider, so labels grow where there is room instead of clipping.
 void AboutDialog::fitLabels() {
+    const TwipScale& px = px_;
     // "Version" ends where the centred number begins, growing to the left.
     const int versionLeft =
         version_->x() +
         (version_->width() - version_->fontMetrics().horizontalAdvance(version_->text())) / 2;
-    const int right = std::min(Px(2715, kDrawn) + Px(735, kDrawn), versionLeft - 4);
-    const int label5Width = std::max(Px(735, kDrawn), versionCaption_->sizeHint().width());
-    versionCaption_->setGeometry(right - label5Width, Px(960, kDrawn), label5Width,
-                                 std::max(Px(255, kDrawn), versionCaption_->sizeHint().height()));
+    const int right = std::min(px(2715) + px(735), versionLeft - px.pixels(4));
+    const int label5Width = std::max(px(735), versionCaption_->sizeHint().width());
+    versionCaption_->setGeometry(right - label5Width, px(960), label5Width,
+                                 std::max(px(255), versionCaption_->sizeHint().height()));
 
     descriptionCaption_->adjustSize();
     compatibleCaption_->adjustSize();
     // The texts on the right move over when a caption on the left is wider than its column.
     const int column =
         std::max(descriptionCaption_->geometry().right(), compatibleCaption_->geometry().right()) +
-        6;
+        px.pixels(6);
 
     const auto wrap = [column](QLabel* label, QRect box, int bottomLimit) {
         box.setLeft(std::max(box.left(), column));
@@ -143,11 +147,11 @@ void AboutDialog::fitLabels() {
         box.setHeight(std::clamp(needed, box.height(), bottomLimit - box.top()));
         label->setGeometry(box);
     };
-    wrap(description_, Twips(1800, 1485, 4695, 435, kDrawn), Px(2040, kDrawn) - 2);
-    wrap(compatibleRoms_, Twips(1800, 2040, 5025, 555, kDrawn), Px(2880, kDrawn) - 2);
+    wrap(description_, px(1800, 1485, 4695, 435), px(2040) - px.pixels(2));
+    wrap(compatibleRoms_, px(1800, 2040, 5025, 555), px(2880) - px.pixels(2));
 
     credit_->adjustSize();
-    credit_->move((width() - credit_->width()) / 2, Px(3030, kDrawn));
+    credit_->move((width() - credit_->width()) / 2, px(3030));
 }
 
 } // namespace kestrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -17,6 +19,8 @@ class AboutDialog : public QDialog {
 
   private:
     void fitLabels();
+
+    TwipScale px_;
 
     QLabel* descriptionCaption_ = nullptr; // Label1
     QLabel* compatibleCaption_ = nullptr;  // Label2

@@ -51,8 +51,10 @@ bool SelectByText(QComboBox* combo, const QString& text) {
     if (found < 0)
         return false;
     combo->setCurrentIndex(found);
-    // The index may already have been `found` with other text shown.
-    combo->setEditText(combo->itemText(combo->currentIndex()));
+    // The index may already have been `found` with other text shown. The same text set
+    // again would move the cursor to its end, scrolling a long name away from its start.
+    if (combo->currentText() != combo->itemText(found))
+        combo->setEditText(combo->itemText(found));
     return true;
 }
 

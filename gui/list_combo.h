@@ -19,6 +19,9 @@ class ListCombo : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    int textFieldWidth() const;
 };
 
 } // namespace kestrel

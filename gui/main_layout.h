@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -37,7 +38,12 @@ struct MainControls {
     QLabel* lblROMName = nullptr;
     QLabel* lblROMCode = nullptr;
     QLabel* lblROMLang = nullptr;
+    // The ROM information line from left to right: each caption, then its value.
+    std::array<QLabel*, 6> romInfoRow{};
+    static constexpr std::array<int, 6> kRomInfoLeft{240, 960, 3480, 4200, 5640, 7080};
 
+    std::array<QGroupBox*, 3> ballFrames{};  // fraPokeball1..3
+    std::array<QGroupBox*, 3> rivalFrames{}; // fraRival1..3
     std::array<ListCombo*, 6> cboList{};
     QLineEdit* txtStarterLevel = nullptr;
     ListCombo* cboHeldItem = nullptr;
@@ -55,10 +61,18 @@ struct MainControls {
     // Every label, to fit each to its text once its caption is known.
     std::vector<QLabel*> labels;
 
+    // Pixels per twip for the window's font, fixed when the window is built.
+    TwipScale px;
+
     // Builds the menus and controls into `window`, in their initial (Empty) state.
     void setupUi(QMainWindow* window);
     // Fits every label to its caption once the captions are known; see the definition.
     void fitLabels();
+    // Places the ROM information captions and values after a value has changed.
+    void fitRomInfo();
+    // Gives the fields, options and "Default" their accessible names from the captions
+    // once these are in the window's language.
+    void nameFields();
 };
 
 } // namespace kestrel

@@ -6,6 +6,7 @@
 #include "localiser.h"
 #include "messages.h"
 #include "open_dialog.h"
+#include "placement.h"
 #include "starter_editor.h"
 #include "string_ids.h"
 
@@ -22,7 +23,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <filesystem>
 #include <variant>
@@ -83,10 +83,10 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(ProgramIcon());
     LocalizeForm(this);
     ui_.fitLabels();
+    ui_.nameFields();
 
     adjustSize();
-    if (const QScreen* place = screen())
-        move(place->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void MainWindow::connectCommands() {
@@ -300,7 +300,7 @@ void MainWindow::resetEditor() {
 
 void MainWindow::setCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    label->adjustSize();
+    ui_.fitRomInfo();
 }
 
 // ---- Drag and drop: a dropped file is opened like one chosen in the dialog ----

@@ -154,7 +154,10 @@ void StarterEditor::setListIndex(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);
         return;
     }
-    combo->setEditText(combo->itemText(index));
+    // The same text set again would move the cursor to its end, scrolling a long name
+    // away from its start.
+    if (combo->currentText() != combo->itemText(index))
+        combo->setEditText(combo->itemText(index));
     // An unchanged index raises no signal, yet the family may have changed since.
     if (isItemCombo(combo))
         RseItemRule(combo, family_);

@@ -360,5 +360,10 @@ Die Datei ist möglicherweise beschädigt. Verwende deine Kopie des ROMs.</trans
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>das Item des 3. Pokémon des Rivalen</translation>
     </message>
+    <message id="3070">
+        <source>Item</source>
+        <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
+        <translation>Item</translation>
+    </message>
 </context>
 </TS>

@@ -360,5 +360,10 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>l&apos;objet du 3e Pokémon du rival</translation>
     </message>
+    <message id="3070">
+        <source>Item</source>
+        <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
+        <translation>Objet</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,8 @@ enum StringId : int {
     kStrNoWritePermission = 3013, // a save refused for permission; reading is 3001
     // The fields' names in messages, in the order of kestrel::Field (3020..3033).
     kStrFirstFieldName = 3020,
+    // What a screen reader calls an item field, written out where a caption is shortened.
+    kStrItemName = 3070,
 };
 
 } // namespace kestrel

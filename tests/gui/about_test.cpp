@@ -1,6 +1,7 @@
 // The About window and the Readme command, driven through the real widgets.
 #include "about.h"
 #include "about_dialog.h"
+#include "layout_checks.h"
 #include "localiser.h"
 
 #include <QApplication>
@@ -10,12 +11,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 using kestrel::frmAbout;
@@ -121,6 +124,44 @@ class AboutTest : public QObject {
                     !TextRect(labels[i]).intersects(TextRect(labels[j])),
                     qPrintable(labels[i]->objectName() + " overlaps " + labels[j]->objectName()));
             }
+    }
+
+    // At the platform's font and larger ones, in every language: the window grows
+    // with the font and shows every text whole, nothing drawn over anything else. Run again
+    // with a font DPI of 144 (tests/gui/CMakeLists.txt).
+    void layoutFitsEveryLanguageAndFont_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<double>("fontFactor");
+        const std::pair<const char*, Language> languages[] = {
+            {"English", Language::English}, {"German", Language::German},
+            {"French", Language::French},   {"Italian", Language::Italian},
+            {"Spanish", Language::Spanish}, {"Dutch", Language::Dutch}};
+        for (const auto& [name, language] : languages)
+            for (const auto& [size, factor] : kestrel::testing::kFontSizes)
+                QTest::addRow("%s, %s font", name, size) << language << factor;
+    }
+    void layoutFitsEveryLanguageAndFont() {
+        QFETCH(Language, language);
+        QFETCH(double, fontFactor);
+        const QFont platformFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        QFont font = platformFont;
+        font.setPointSizeF(platformFont.pointSizeF() * fontFactor);
+        QApplication::setFont(font);
+        kestrel::SetLanguage(language);
+        frmAbout form(nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Drawn as 458 x 276 pixels for a 9-point font at 96 dpi; larger in proportion.
+        const double scale = std::max(1.0, font.pointSizeF() * form.logicalDpiY() / (9.0 * 96.0));
+        QVERIFY2(std::abs(form.width() - 458 * scale) <= 1 &&
+                     std::abs(form.height() - 276 * scale) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 at scale %3")
+                                .arg(form.width())
+                                .arg(form.height())
+                                .arg(scale)));
+        const QStringList faults = kestrel::testing::LayoutFaults(&form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void versionText_data() {

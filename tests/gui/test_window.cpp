@@ -3,11 +3,14 @@
 // synthetic image made at run time (tests/support/synthetic_rom.h): a sparse file with a
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
-#include "localiser.h"
-#include "synthetic_rom.h"
 #include "kestrel_ui.h"
+#include "layout_checks.h"
+#include "localiser.h"
+#include "placement.h"
+#include "synthetic_rom.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,14 +20,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <linux/capability.h>
@@ -293,6 +302,124 @@ class WindowTest : public QObject {
         }
     }
 
+    // Tab enters the rival options on the chosen one, whichever it is, from either side;
+    // the arrow keys still move to the other, which chooses it.
+    void tabEntersTheOptionsOnTheChosenOne_data() {
+        QTest::addColumn<bool>("male");
+        QTest::newRow("female chosen") << false;
+        QTest::newRow("male chosen") << true;
+    }
+    void tabEntersTheOptionsOnTheChosenOne() {
+        QFETCH(bool, male);
+        Open(Retail(EnglishEmerald()));
+        auto* chosen = W<QRadioButton>(QLatin1String(male ? "optMale" : "optFemale"));
+        auto* other = W<QRadioButton>(QLatin1String(male ? "optFemale" : "optMale"));
+        if (male)
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+        W(QStringLiteral("cmdDefault"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(chosen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboList(3)"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(chosen, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDefault"));
+
+        // An arrow chooses the other rival, as a click does; Tab then lands there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(chosen, male ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(other->isChecked());
+        QCOMPARE(QApplication::focusWidget(), other);
+        QVERIFY(messages_->boxes.isEmpty());
+        W(QStringLiteral("cmdDefault"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), other);
+    }
+
+    // A screen reader hears which field each control is, in the window's language and
+    // different for each, and the control's content as its value. Every Level and Item
+    // caption is the buddy of its field.
+    void accessibleNamesSayTheField_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("named"); // pairs: control, its accessible name
+        QTest::newRow("English") << Language::English
+                                 << QStringList{"cboList(0)",       "1st Pokéball",
+                                                "cboList(2)",       "3rd Pokéball",
+                                                "txtStarterLevel",  "Level",
+                                                "cboHeldItem",      "Item",
+                                                "cmdDefault",       "Default",
+                                                "optMale",          "Male (Brendan)",
+                                                "optFemale",        "Female (May)",
+                                                "cboList(3)",       "1st Pokémon",
+                                                "txtRivalLevel(0)", "1st Pokémon, Level",
+                                                "cboRivalItem(0)",  "1st Pokémon, Item",
+                                                "cboRivalItem(2)",  "3rd Pokémon, Item"};
+        QTest::newRow("German") << Language::German
+                                << QStringList{"cboList(1)",       "Zweiter Pokéball",
+                                               "cboList(4)",       "Zweites Pokémon",
+                                               "txtRivalLevel(1)", "Zweites Pokémon, Level",
+                                               "cmdDefault",       "Standard"};
+        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Femme (Flora)"};
+        QTest::newRow("Italian") << Language::Italian
+                                 << QStringList{"cboHeldItem",     "Strumento",
+                                                "cboRivalItem(1)", "Secondo Pokémon, Strumento",
+                                                "txtStarterLevel", "Livello"};
+        QTest::newRow("Spanish") << Language::Spanish
+                                 << QStringList{"txtRivalLevel(2)", "Tercer Pokémon, Nivel",
+                                                "cboRivalItem(0)", "Primer Pokémon, Objeto"};
+        QTest::newRow("Dutch") << Language::Dutch
+                               << QStringList{"cboList(5)", "Derde Pokémon", "optMale",
+                                              "Mannelijk (Brendan)"};
+    }
+    void accessibleNamesSayTheField() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, named);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        Open(Retail(EnglishEmerald()));
+        QStringList controls{"txtStarterLevel", "cboHeldItem", "cmdDefault", "optMale",
+                             "optFemale"};
+        for (int i = 0; i < 6; ++i)
+            controls << QStringLiteral("cboList(%1)").arg(i);
+        for (int j = 0; j < 3; ++j)
+            controls << QStringLiteral("txtRivalLevel(%1)").arg(j)
+                     << QStringLiteral("cboRivalItem(%1)").arg(j);
+        QCOMPARE(controls.size(), 17);
+        const auto nameOf = [&](const QString& control) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(W(control));
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        QSet<QString> names;
+        for (const QString& control : controls) {
+            const QString name = nameOf(control);
+            QVERIFY2(!name.isEmpty(), qPrintable(control));
+            names.insert(name);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(W(control));
+            if (auto* combo = window_->findChild<QComboBox*>(control)) {
+                QCOMPARE(face->text(QAccessible::Value), combo->currentText());
+                QVERIFY2(name != combo->currentText(), qPrintable(control));
+            } else if (auto* box = window_->findChild<QLineEdit*>(control)) {
+                QCOMPARE(face->text(QAccessible::Value), box->text());
+            }
+        }
+        QCOMPARE(names.size(), controls.size());
+        for (qsizetype i = 0; i < named.size(); i += 2)
+            QCOMPARE(nameOf(named[i]), named[i + 1]);
+
+        const QStringList buddies{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
+                                  "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
+                                  "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
+                                  "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
+        for (qsizetype i = 0; i < buddies.size(); i += 2)
+            QCOMPARE(W<QLabel>(buddies[i])->buddy(), W(buddies[i + 1]));
+    }
+
     void levelBoxKeepsDigitsUpTo100_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
@@ -376,6 +503,37 @@ class WindowTest : public QObject {
         QCOMPARE(box->currentIndex(), index);
         QCOMPARE(box->currentText(), shown);
         QCOMPARE(box->count(), box->objectName().startsWith(QLatin1String("cboList")) ? 411 : 375);
+    }
+
+    // A long name typed in part and left shows the entry from its start, as a choice from
+    // the list does, whichever end the typing left the field scrolled to.
+    void longTypedNameShowsItsStart_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Energypowder") << "energyp"
+                                      << "Energypowder";
+        QTest::newRow("Thunderstone") << "thunderst"
+                                      << "Thunderstone";
+    }
+    void longTypedNameShowsItsStart() {
+        QFETCH(QString, keys);
+        QFETCH(QString, name);
+        Open(Retail(EnglishEmerald()));
+        QComboBox* typed = Combo(QStringLiteral("cboRivalItem(0)"));
+        QComboBox* chosen = Combo(QStringLiteral("cboRivalItem(1)"));
+        const int index = typed->findText(name);
+        QVERIFY(index > 0);
+        // The name is wider than the field, or the test shows nothing.
+        QVERIFY(typed->lineEdit()->fontMetrics().horizontalAdvance(name) >
+                typed->lineEdit()->width());
+        Type(typed, keys);
+        Leave(typed);
+        QCOMPARE(typed->currentIndex(), index);
+        Choose(chosen, index);
+        QCOMPARE(chosen->currentIndex(), index);
+        W(QStringLiteral("cboList(0)"))->setFocus();
+        QCOMPARE(typed->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(typed->lineEdit()->grab().toImage(), chosen->lineEdit()->grab().toImage());
     }
 
     // Opening the drop-down list does not leave the control: the typed text stays as it
@@ -1087,6 +1245,102 @@ class WindowTest : public QObject {
         QVERIFY(female->width() >= female->sizeHint().width());
         QVERIFY(male->geometry().right() < female->x());
         QVERIFY(female->geometry().right() < female->parentWidget()->width());
+    }
+
+    // The window at the platform's font and larger ones, as a desktop's large-text
+    // setting hands it to every program, in each language with a ROM of each family: it
+    // grows with the font, and no caption is cut and no control drawn over another. Run
+    // again with a font DPI of 144 (tests/gui/CMakeLists.txt).
+    void layoutFitsEveryLanguageAndFont_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("rse");
+        QTest::addColumn<double>("fontFactor");
+        const std::pair<const char*, Language> languages[] = {
+            {"English", Language::English}, {"German", Language::German},
+            {"French", Language::French},   {"Italian", Language::Italian},
+            {"Spanish", Language::Spanish}, {"Dutch", Language::Dutch}};
+        for (const auto& [name, language] : languages)
+            for (const bool rse : {true, false})
+                for (const auto& [size, factor] : kFontSizes)
+                    QTest::addRow("%s, %s, %s font", name, rse ? "RSE" : "FRLG", size)
+                        << language << rse << factor;
+    }
+    void layoutFitsEveryLanguageAndFont() {
+        QFETCH(Language, language);
+        QFETCH(bool, rse);
+        QFETCH(double, fontFactor);
+        const QFont platformFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(platformFont); });
+        QFont font = platformFont;
+        font.setPointSizeF(platformFont.pointSizeF() * fontFactor);
+        QApplication::setFont(font);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        VerifyLoaded(rse);
+        QVERIFY(messages_->boxes.isEmpty());
+
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        const double scale =
+            std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
+        const QSize client = window_->centralWidget()->size();
+        QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
+                     std::abs(client.height() - 567 * scale) <= 1,
+                 qPrintable(QStringLiteral("client area %1x%2 at scale %3")
+                                .arg(client.width())
+                                .arg(client.height())
+                                .arg(scale)));
+        const QStringList faults = LayoutFaults(window_.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Where a window goes on the available area of its screen.
+    void placeInside_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits: centred")
+            << QSize(600, 400) << QRect(0, 0, 1000, 800) << QPoint(200, 200);
+        QTest::newRow("panel at the top")
+            << QSize(600, 400) << QRect(0, 40, 1000, 760) << QPoint(200, 220);
+        QTest::newRow("taller than the area")
+            << QSize(600, 640) << QRect(0, 32, 911, 480) << QPoint(155, 32);
+        QTest::newRow("wider than the area")
+            << QSize(1200, 400) << QRect(64, 0, 1000, 800) << QPoint(64, 200);
+        QTest::newRow("larger both ways")
+            << QSize(1200, 900) << QRect(10, 20, 1000, 800) << QPoint(10, 20);
+        QTest::newRow("second screen on the left")
+            << QSize(600, 400) << QRect(-1280, 0, 1280, 1024) << QPoint(-940, 312);
+    }
+    void placeInside() {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(PlaceInside(frame, area), topLeft);
+    }
+
+    // The real window on its screen: the whole frame inside the available area, centred
+    // where it fits, else from the area's top or left edge, so that the menu bar is never
+    // above the screen. Run again on a 1366 x 768 screen at 150 % (tests/gui/CMakeLists.txt).
+    void placedInsideTheScreen() {
+        const QRect area = window_->screen()->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        // Before the window is framed its title bar is the style's estimate.
+        const int slack = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                          2 * window_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const auto verifyAxis = [&](int start, int length, int areaStart, int areaLength) {
+            if (length <= areaLength) {
+                QVERIFY(start >= areaStart && start + length <= areaStart + areaLength);
+                QVERIFY(std::abs(2 * start + length - (2 * areaStart + areaLength)) <= slack);
+            } else {
+                QCOMPARE(start, areaStart);
+            }
+        };
+        verifyAxis(frame.left(), frame.width(), area.left(), area.width());
+        verifyAxis(frame.top(), frame.height(), area.top(), area.height());
+        QVERIFY(window_->menuBar()->mapToGlobal(QPoint(0, 0)).y() >= area.top());
     }
 };
 

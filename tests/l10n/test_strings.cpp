@@ -93,6 +93,8 @@ constexpr Row kTable[] = {
     {2002, {"With this program you can easily change the starters in a Pokémon Advance ROM.", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec ce programme, vous pouvez facilement changer les starters d'une ROM Pokémon Advance.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
     {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROM compatibles:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
     {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
+    // Added since: what a screen reader calls an item field, "Item" written out in full.
+    {3070, {"Item", "Item", "Objet", "Strumento", "Objeto", "Item"}},
 };
 // clang-format on
 
