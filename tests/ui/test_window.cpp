@@ -972,7 +972,5 @@ class WindowTest : public QObject {
     }
 };
 
-Q_DECLARE_METATYPE(kestrel::Language)
-
 QTEST_MAIN(WindowTest)
 #include "test_window.moc"
