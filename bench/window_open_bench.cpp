@@ -1,7 +1,7 @@
 // "Open ROM..." with a chosen 32 MiB image, in the real window: identification, the
 // fourteen values read and put into the controls through their rules. Goal: under 5 ms.
+#include "main_window.h"
 #include "synthetic_rom.h"
-#include "ui/frmMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ void BM_OpenAndLoad32MiB(benchmark::State& state, kestrel::testing::Build build)
     const auto rom = dir / "rom.gba";
     kestrel::testing::MakeRetailRom(rom, build, 32 * 1024 * 1024);
     const QString path = QString::fromStdString(rom.string());
-    kestrel::frmMain window;
+    kestrel::MainWindow window;
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

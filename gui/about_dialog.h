@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace kestrel {
+
+// The About window: version, description and the supported games under the banner.
+// Its children carry the object names and string numbers LocalizeForm works with.
+class AboutDialog : public QDialog {
+  public:
+    explicit AboutDialog(QWidget* owner);
+
+    // Major, minor and revision of `version`, always three numbers ("1.4" gives "1.4.0").
+    static QString VersionText(const QString& version);
+
+  private:
+    void fitLabels();
+
+    QLabel* descriptionCaption_ = nullptr; // Label1
+    QLabel* compatibleCaption_ = nullptr;  // Label2
+    QLabel* versionCaption_ = nullptr;     // Label5
+    QLabel* version_ = nullptr;            // lblVersion
+    QLabel* description_ = nullptr;        // lblDescription
+    QLabel* compatibleRoms_ = nullptr;     // Label3
+    QLabel* credit_ = nullptr;             // Label12
+};
+
+// The name the window had when it was first written.
+using frmAbout = AboutDialog;
+
+} // namespace kestrel
