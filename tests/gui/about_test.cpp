@@ -24,8 +24,6 @@
 using kestrel::frmAbout;
 using kestrel::Language;
 
-Q_DECLARE_METATYPE(kestrel::Language)
-
 namespace {
 
 // Runs `inspect` on the modal window that `open` shows, once it is up; `inspect` must

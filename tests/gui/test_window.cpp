@@ -46,9 +46,6 @@ using namespace kestrel;
 using namespace kestrel::testing;
 namespace fs = std::filesystem;
 
-// Before the first use in a test's data: declared later, it comes after its instantiation.
-Q_DECLARE_METATYPE(kestrel::Language)
-
 namespace {
 
 // Closes every message box as soon as it is shown, keeping what it said.
@@ -645,9 +642,11 @@ class WindowTest : public QObject {
     void loadedValuesGoThroughTheRules() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
-        Poke16(rom, emerald.bFemale + 57, 360);    // rival's 1st item
-        PokeByte(rom, emerald.bFemale + 109, 150); // rival's 2nd level
-        PokeByte(rom, emerald.bFemale - 3, 101);   // rival's 3rd level
+        const std::uint64_t b = static_cast<std::uint64_t>(emerald.bFemale);
+        const std::uint64_t c = static_cast<std::uint64_t>(emerald.c);
+        Poke16(rom, b + 57, 360);    // rival's 1st item
+        PokeByte(rom, b + 109, 150); // rival's 2nd level
+        PokeByte(rom, b - 3, 101);   // rival's 3rd level
         Open(rom);
         QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentText(), QStringLiteral("HM08"));
         QCOMPARE(Edit(QStringLiteral("txtRivalLevel(1)"))->text(), QStringLiteral("100"));
@@ -655,10 +654,10 @@ class WindowTest : public QObject {
         std::vector<std::uint8_t> expected = ReadWholeFile(rom);
         Save();
         QVERIFY(messages_->boxes.isEmpty());
-        Set16(expected, emerald.bFemale + 57, 346);
-        expected[emerald.bFemale + 109] = 100;
-        expected[emerald.bFemale - 3] = 100;
-        expected[emerald.c + 5] = kAddOpcode;
+        Set16(expected, b + 57, 346);
+        expected[b + 109] = 100;
+        expected[b - 3] = 100;
+        expected[c + 5] = kAddOpcode;
         expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
         QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
@@ -667,8 +666,10 @@ class WindowTest : public QObject {
     void speciesOutsideTheListWarnsOnce() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
-        Poke16(rom, emerald.a + 4, 0x01ff);         // 3rd ball: index 510
-        Poke16(rom, emerald.bFemale + 111, 0x01f0); // rival's 2nd: also outside
+        const std::uint64_t a = static_cast<std::uint64_t>(emerald.a);
+        const std::uint64_t b = static_cast<std::uint64_t>(emerald.bFemale);
+        Poke16(rom, a + 4, 0x01ff);   // 3rd ball: index 510
+        Poke16(rom, b + 111, 0x01f0); // rival's 2nd: also outside
         Open(rom);
         QCOMPARE(messages_->texts(),
                  QStringList{"ROM header seems corrupted. Save only at YOUR OWN RISK."});
@@ -680,14 +681,15 @@ class WindowTest : public QObject {
         // Saved as species 0: the empty text selects entry 0.
         Save();
         QCOMPARE(messages_->boxes.size(), 1);
-        QCOMPARE(PeekByte(rom, emerald.a + 4), 0);
-        QCOMPARE(PeekByte(rom, emerald.a + 5), 0);
+        QCOMPARE(PeekByte(rom, a + 4), 0);
+        QCOMPARE(PeekByte(rom, a + 5), 0);
     }
 
     void optionClickReloadsTheOtherRival() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
-        Poke16(rom, emerald.bMale + 55, 25); // the male rival's 1st: Pikachu
+        const std::uint64_t b = static_cast<std::uint64_t>(emerald.bMale);
+        Poke16(rom, b + 55, 25); // the male rival's 1st: Pikachu
         Open(rom);
         QComboBox* rivalFirst = Combo(QStringLiteral("cboList(3)"));
         QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
@@ -939,15 +941,15 @@ class WindowTest : public QObject {
         const QStringList names{"cboList(0)", "cboList(1)", "cboHeldItem", "cboRivalItem(1)"};
         if (rse) {
             const std::uint64_t item = static_cast<std::uint64_t>(build.bFemale + 113);
+            const std::uint64_t c = static_cast<std::uint64_t>(build.c);
             if (field == 2) {
                 // The gift item is M while D is 0, else 255 + D (M then 255, as saved).
-                PokeByte(rom, build.c + 2, static_cast<std::uint8_t>(value > 255 ? 255 : value));
-                PokeByte(rom, build.c + 4,
-                         static_cast<std::uint8_t>(value > 255 ? value - 255 : 0));
+                PokeByte(rom, c + 2, static_cast<std::uint8_t>(value > 255 ? 255 : value));
+                PokeByte(rom, c + 4, static_cast<std::uint8_t>(value > 255 ? value - 255 : 0));
             } else {
                 Poke16(rom, item, value);
             }
-            PokeByte(rom, build.c + 5, kAddOpcode); // as every RSE save leaves it
+            PokeByte(rom, c + 5, kAddOpcode); // as every RSE save leaves it
         } else {
             const std::int64_t offsets[] = {build.a, build.a + 461, build.a + 218,
                                             build.bMale + 10};

@@ -168,8 +168,6 @@ QSet<QString> PlaceholdersOf(const QString& text) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Language)
-
 class TestStrings : public QObject {
     Q_OBJECT
 

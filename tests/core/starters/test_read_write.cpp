@@ -429,7 +429,11 @@ TEST(Bases, NonDecimalOrNegativePlacesAreRejectedUnchanged) {
         {"5971448 ", "3201841", "725368"}, {"0x10", "3201841", "725368"},
         {"5971448", "2", "725368"}, // the third rival entry's level would lie at -1
     };
-    for (const auto& [a, b, c] : bad) {
+    for (const auto& row : bad) {
+        // Named copies: Clang 14 cannot capture structured bindings in a lambda.
+        const char* a = row[0];
+        const char* b = row[1];
+        const char* c = row[2];
         SCOPED_TRACE(std::string(a) + "/" + b + "/" + c);
         for (const auto& step : std::vector<std::function<void()>>{
                  [&] { ReadStarters(f.rom, "RSE", a, b, c); },
