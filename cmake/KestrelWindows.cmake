@@ -1,0 +1,61 @@
+# What a Windows build needs beyond its targets.
+#
+# kestrel_windows_program_files(<dir>): Qt's own qtbase_*.qm for the six languages in
+# <dir>/translations and a qt.conf that sends Qt there, so that kestrel.exe finds them
+# beside itself, in the build tree as in the zip. Readme.txt gets Windows line ends.
+#
+# Cross-built under Wine: every test and test discovery runs through <build>/wine-run,
+# which gives Wine the Qt and MinGW runtime DLLs on its path, passes QT_* variables
+# on the way Wine allows (WINEQT_*) and makes the prefix on first use.
+
+set(KESTREL_LANGUAGE_CODES en de fr it es nl)
+
+function(kestrel_windows_program_files dir)
+  set(_qt_translations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+  if(CMAKE_CROSSCOMPILING AND KESTREL_WINDOWS_QT)
+    set(_qt_translations "${KESTREL_WINDOWS_QT}/translations")
+  endif()
+  foreach(code IN LISTS KESTREL_LANGUAGE_CODES)
+    set(_qm "${_qt_translations}/qtbase_${code}.qm")
+    if(NOT EXISTS "${_qm}")
+      message(FATAL_ERROR "Qt's own translation ${_qm} is missing")
+    endif()
+    configure_file("${_qm}" "${dir}/translations/qtbase_${code}.qm" COPYONLY)
+  endforeach()
+  file(WRITE "${dir}/qt.conf.new" "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+  file(COPY_FILE "${dir}/qt.conf.new" "${dir}/qt.conf" ONLY_IF_DIFFERENT)
+  file(REMOVE "${dir}/qt.conf.new")
+endfunction()
+
+if(CMAKE_CROSSCOMPILING)
+  # Runtime DLLs of the MinGW-w64 toolchain, for the wrapper and for the zip.
+  set(KESTREL_WINDOWS_RUNTIME_DLLS)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE _dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(_dll "${_dll}" REALPATH)
+    if(NOT EXISTS "${_dll}")
+      message(FATAL_ERROR "The MinGW-w64 runtime ${dll} was not found")
+    endif()
+    list(APPEND KESTREL_WINDOWS_RUNTIME_DLLS "${_dll}")
+  endforeach()
+  set(KESTREL_WINDOWS_RUNTIME_DLLS "${KESTREL_WINDOWS_RUNTIME_DLLS}" CACHE INTERNAL "")
+
+  find_program(KESTREL_WINE NAMES wine wine64)
+  if(KESTREL_WINE)
+    set(_wine_path "${KESTREL_WINDOWS_QT}/bin")
+    foreach(dll IN LISTS KESTREL_WINDOWS_RUNTIME_DLLS)
+      get_filename_component(_dir "${dll}" DIRECTORY)
+      list(APPEND _wine_path "${_dir}")
+    endforeach()
+    list(REMOVE_DUPLICATES _wine_path)
+    list(TRANSFORM _wine_path PREPEND "Z:")
+    list(JOIN _wine_path ";" _wine_path)
+    string(REPLACE "/" "\\" KESTREL_WINE_PATH "${_wine_path}")
+    set(KESTREL_WINE_PREFIX "${PROJECT_BINARY_DIR}/wine")
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/wine-run.in" "${PROJECT_BINARY_DIR}/wine-run"
+                   @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                   GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine-run")
+  endif()
+endif()
