@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -24,12 +28,27 @@ struct Result {
     std::string out, err;
 };
 
+#ifdef _WIN32
+// cmd.exe's quoting: each word in double quotes, the whole line once more.
+std::string Quote(const std::string& text) {
+    return '"' + text + '"';
+}
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                      wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(n));
+    return wide;
+}
+#else
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+#endif
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,16 +58,20 @@ std::string Slurp(const fs::path& path) {
 }
 
 Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = Quote(KESTREL_CLI);
+    std::string command = Quote(fs::path(KESTREL_CLI).make_preferred().string());
     for (const std::string& arg : args) {
         command += ' ';
         command += Quote(arg);
     }
     const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
     command.append(" >").append(Quote(out.string())).append(" 2>").append(Quote(err.string()));
-    const int status = std::system(command.c_str());
     Result result;
+#ifdef _WIN32
+    result.exitCode = _wsystem(Wide('"' + command + '"').c_str());
+#else
+    const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     result.out = Slurp(out);
     result.err = Slurp(err);
     return result;

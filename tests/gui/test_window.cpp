@@ -28,7 +28,9 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace kestrel;
 using namespace kestrel::testing;
@@ -100,6 +102,8 @@ QString Caption(const QObject* object) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(kestrel::Language)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -730,6 +734,9 @@ class WindowTest : public QObject {
     // A write that fails at every byte from B on: the restore cannot put those back
     // either, and the window must say so rather than claim the file is intact.
     void failedWriteSaysWhetherTheFileWasRestored() {
+#ifdef _WIN32
+        QSKIP("needs a file size limit (RLIMIT_FSIZE) to make the write fail midway");
+#else
         const Build fireRed = EnglishFireRed();
         const fs::path rom = Retail(fireRed);
         Open(rom);
@@ -751,6 +758,7 @@ class WindowTest : public QObject {
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+#endif
     }
 
     void roundTripRse() {
@@ -971,8 +979,6 @@ class WindowTest : public QObject {
         QVERIFY(female->geometry().right() < female->parentWidget()->width());
     }
 };
-
-Q_DECLARE_METATYPE(kestrel::Language)
 
 QTEST_MAIN(WindowTest)
 #include "test_window.moc"
