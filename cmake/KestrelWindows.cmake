@@ -63,3 +63,11 @@ if(CMAKE_CROSSCOMPILING)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/wine-run")
   endif()
 endif()
+
+if(CMAKE_CROSSCOMPILING AND COMMAND gtest_discover_tests)
+  # Listing a test program's tests starts it under Wine, which on a busy machine takes
+  # longer than GoogleTest's five seconds.
+  function(gtest_discover_tests target)
+    _gtest_discover_tests(${target} ${ARGN} DISCOVERY_TIMEOUT 60)
+  endfunction()
+endif()
