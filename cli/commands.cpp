@@ -4,6 +4,7 @@
 #include "cli/failure.h"
 #include "cli/fields.h"
 #include "cli/patch_files.h"
+#include "cli/paths.h"
 #include "cli/text_output.h"
 #include "kestrel_core.h"
 
@@ -39,10 +40,6 @@ int ExitCodeOf(RomError::Kind kind) {
 
 Failure FailureOf(const RomError& error) {
     return Failure(ExitCodeOf(error.kind()), error.what());
-}
-
-std::string PathText(const fs::path& path) {
-    return AsUtf8(path.string());
 }
 
 struct GameRow {
@@ -94,7 +91,7 @@ LoadedRom Load(const fs::path& path, bool maleRival) {
     }
     rom.match = MatchRom(rom.header, maleRival);
     if (!rom.match.accepted())
-        throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
+        throw Failure(kExitRefused, PathText(path) + ": not a build kestrel-cli knows (" +
                                         RefusalReason(rom.header, rom.match) + ")");
     return rom;
 }
@@ -219,7 +216,7 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
             PrintIdentification(out, row);
         }
         if (!row.reason.empty())
-            err << "kestrel-cli: " << row.path.string() << ": not accepted: " << row.reason << '\n';
+            err << "kestrel-cli: " << PathText(row.path) << ": not accepted: " << row.reason << '\n';
         exitCode = std::max(exitCode, row.exitCode);
     }
     if (args.json)
@@ -365,7 +362,7 @@ void RefuseOverwritingInput(const fs::path& patch, std::initializer_list<fs::pat
         std::error_code ec;
         if (fs::equivalent(patch, input, ec))
             throw Failure(kExitUsage,
-                          patch.string() + ": the patch would replace " + input.string());
+                          PathText(patch) + ": the patch would replace " + PathText(input));
     }
 }
 
@@ -389,7 +386,7 @@ PreparedSet PrepareSet(const Arguments& args) {
             ValueOf(prepared.values, assignment.field->field) =
                 ResolveValue(*assignment.field, assignment.value, prepared.rom.rse());
         } catch (const ValueRefused& refused) {
-            throw Failure(kExitRefused, path.string() + ": " + std::string(assignment.field->name) +
+            throw Failure(kExitRefused, PathText(path) + ": " + std::string(assignment.field->name) +
                                             ": " + refused.what());
         }
     }

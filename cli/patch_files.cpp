@@ -1,6 +1,7 @@
 #include "cli/patch_files.h"
 
 #include "cli/failure.h"
+#include "cli/paths.h"
 #include "rom/rom_error.h"
 #include "starters/starter_io.h"
 
@@ -24,7 +25,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void IoFailure(const fs::path& path, const std::string& what, int error) {
-    throw Failure(kExitInputOutput, path.string() + ": " + what + ": " + std::strerror(error));
+    throw Failure(kExitInputOutput, PathText(path) + ": " + what + ": " + std::strerror(error));
 }
 
 class Reader {
@@ -36,7 +37,7 @@ class Reader {
         size_ = fs::file_size(path, ec);
         if (ec)
             IoFailure(path, "cannot read", ec.value());
-        file_.reset(std::fopen(path.string().c_str(), "rb"));
+        file_.reset(OpenFile(path, "rb"));
         if (!file_)
             IoFailure(path, "cannot open", errno);
     }
@@ -50,7 +51,7 @@ class Reader {
         done_ += got;
         if (got == 0 && done_ != size_)
             throw Failure(kExitInputOutput,
-                          path_.string() + ": the file changed while it was read");
+                          PathText(path_) + ": the file changed while it was read");
         return {buffer_.data(), got};
     }
 
@@ -92,7 +93,7 @@ PatchInput ScanWithRuns(const fs::path& source, std::vector<ChangeRun> runs) {
     if (!input.runs.empty() &&
         input.runs.back().offset + input.runs.back().bytes.size() > input.size)
         throw Failure(kExitRefused,
-                      source.string() + ": the change reaches past the end of the file");
+                      PathText(source) + ": the change reaches past the end of the file");
     return input;
 }
 
@@ -100,8 +101,8 @@ PatchInput Compare(const fs::path& original, const fs::path& edited) {
     Reader source(original);
     Reader target(edited);
     if (source.size() != target.size())
-        throw Failure(kExitRefused, edited.string() + ": has " + std::to_string(target.size()) +
-                                        " bytes, " + original.string() + " has " +
+        throw Failure(kExitRefused, PathText(edited) + ": has " + std::to_string(target.size()) +
+                                        " bytes, " + PathText(original) + " has " +
                                         std::to_string(source.size()) +
                                         "; a patch is made only between files of the same size");
     PatchInput input;
@@ -112,7 +113,7 @@ PatchInput Compare(const fs::path& original, const fs::path& edited) {
         const auto b = target.Next();
         if (a.size() != b.size())
             throw Failure(kExitInputOutput,
-                          edited.string() + ": the files changed while they were read");
+                          PathText(edited) + ": the files changed while they were read");
         if (b.empty())
             break;
         input.sourceCrc = Crc32(a, input.sourceCrc);
@@ -139,7 +140,7 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
         return MakeIps(input.runs,
                        [&](std::uint64_t offset) { return ReadBytesAt(source, {offset}).front(); });
     } catch (const PatchRefused& refused) {
-        throw Failure(kExitRefused, source.string() + ": " + refused.what());
+        throw Failure(kExitRefused, PathText(source) + ": " + refused.what());
     } catch (const RomError& error) {
         throw Failure(kExitInputOutput, error.what());
     }
@@ -148,8 +149,12 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
 void WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     fs::path partial = path;
     partial += ".partial";
+    const auto discard = [&partial] {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+    };
     {
-        File file(std::fopen(partial.string().c_str(), "wb"));
+        File file(OpenFile(partial, "wb"));
         if (!file)
             IoFailure(path, "cannot create the patch", errno);
         const bool written =
@@ -158,19 +163,19 @@ void WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes
         const int error = errno;
         if (!written) {
             file.reset();
-            std::remove(partial.string().c_str());
+            discard();
             IoFailure(path, "cannot write the patch", error);
         }
         if (std::fclose(file.release()) != 0) {
             const int closeError = errno;
-            std::remove(partial.string().c_str());
+            discard();
             IoFailure(path, "cannot write the patch", closeError);
         }
     }
     std::error_code ec;
     fs::rename(partial, path, ec);
     if (ec) {
-        std::remove(partial.string().c_str());
+        discard();
         IoFailure(path, "cannot write the patch", ec.value());
     }
 }
