@@ -1,31 +1,11 @@
-# What a Windows build needs beyond its targets.
+# What the cross build for Windows needs beyond its targets: every test and test
+# discovery runs through <build>/wine-run, which gives Wine the Qt and MinGW runtime DLLs
+# on its path, passes QT_* variables on the way Wine allows (WINEQT_*) and makes the
+# prefix on first use.
 #
-# kestrel_windows_program_files(<dir>): Qt's own qtbase_*.qm for the six languages in
-# <dir>/translations and a qt.conf that sends Qt there, so that kestrel.exe finds them
-# beside itself, in the build tree as in the zip. Readme.txt gets Windows line ends.
-#
-# Cross-built under Wine: every test and test discovery runs through <build>/wine-run,
-# which gives Wine the Qt and MinGW runtime DLLs on its path, passes QT_* variables
-# on the way Wine allows (WINEQT_*) and makes the prefix on first use.
-
-set(KESTREL_LANGUAGE_CODES en de fr it es nl)
-
-function(kestrel_windows_program_files dir)
-  set(_qt_translations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
-  if(CMAKE_CROSSCOMPILING AND KESTREL_WINDOWS_QT)
-    set(_qt_translations "${KESTREL_WINDOWS_QT}/translations")
-  endif()
-  foreach(code IN LISTS KESTREL_LANGUAGE_CODES)
-    set(_qm "${_qt_translations}/qtbase_${code}.qm")
-    if(NOT EXISTS "${_qm}")
-      message(FATAL_ERROR "Qt's own translation ${_qm} is missing")
-    endif()
-    configure_file("${_qm}" "${dir}/translations/qtbase_${code}.qm" COPYONLY)
-  endforeach()
-  file(WRITE "${dir}/qt.conf.new" "[Paths]\nPrefix = .\nTranslations = translations\n")
-  file(COPY_FILE "${dir}/qt.conf.new" "${dir}/qt.conf" ONLY_IF_DIFFERENT)
-  file(REMOVE "${dir}/qt.conf.new")
-endfunction()
+# In the build tree kestrel.exe finds Qt's own translations where QLibraryInfo says, in
+# the Qt it was built against; scripts/windows-bundle puts them, with a qt.conf that
+# points there, beside kestrel.exe in the zip.
 
 if(CMAKE_CROSSCOMPILING)
   # Runtime DLLs of the MinGW-w64 toolchain, for the wrapper and for the zip.
@@ -52,7 +32,6 @@ if(CMAKE_CROSSCOMPILING)
     list(TRANSFORM _wine_path PREPEND "Z:")
     list(JOIN _wine_path ";" _wine_path)
     string(REPLACE "/" "\\" KESTREL_WINE_PATH "${_wine_path}")
-    string(REPLACE "/" "\\" KESTREL_WINE_QT_PLUGINS "Z:${KESTREL_WINDOWS_QT}/plugins")
     file(GLOB _tahoma /usr/share/wine/fonts/tahoma*.ttf)
     file(COPY ${_tahoma} DESTINATION "${PROJECT_BINARY_DIR}/offscreen-fonts")
     string(REPLACE "/" "\\" KESTREL_WINE_FONTS "Z:${PROJECT_BINARY_DIR}/offscreen-fonts")
