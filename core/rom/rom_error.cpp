@@ -34,6 +34,7 @@ const char* KindName(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed: return "write failed and the file could not be restored";
     case RomError::Kind::NoByteForm: return "value has no byte form";
     case RomError::Kind::NotLoadedBuild: return "not the loaded build";
+    case RomError::Kind::BadOffset: return "bad offset";
     }
     return "unknown error";
 }

@@ -21,6 +21,9 @@ void ApplyWrites(FileOps& ops, const std::filesystem::path& path,
 inline constexpr std::uint64_t kRunGap = 4096;
 std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
 
+// WriteStarters through `ops`, in both its forms.
+void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,
+                       const Bases& bases, const StarterValues& values);
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,
