@@ -205,7 +205,8 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
             PrintIdentification(out, row);
         }
         if (!row.reason.empty())
-            err << "kestrel-cli: " << PathText(row.path) << ": not accepted: " << row.reason << '\n';
+            err << "kestrel-cli: " << PathText(row.path) << ": not accepted: " << row.reason
+                << '\n';
         exitCode = std::max(exitCode, row.exitCode);
     }
     if (args.json)
@@ -375,8 +376,9 @@ PreparedSet PrepareSet(const Arguments& args) {
             ValueOf(prepared.values, assignment.field->field) =
                 ResolveValue(*assignment.field, assignment.value, prepared.rom.rse());
         } catch (const ValueRefused& refused) {
-            throw Failure(kExitRefused, PathText(path) + ": " + std::string(assignment.field->name) +
-                                            ": " + refused.what());
+            throw Failure(kExitRefused, PathText(path) + ": " +
+                                            std::string(assignment.field->name) + ": " +
+                                            refused.what());
         }
     }
     prepared.changes = PlannedChanges(prepared.rom, prepared.values);

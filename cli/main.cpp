@@ -18,7 +18,8 @@ std::vector<std::string> Utf8Arguments() {
     int count = 0;
     wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
     for (int i = 1; words != nullptr && i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
         std::string word(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
         WideCharToMultiByte(CP_UTF8, 0, words[i], -1, word.data(), size, nullptr, nullptr);
         args.push_back(std::move(word));

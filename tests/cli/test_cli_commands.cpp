@@ -573,7 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Identify, SeveralFilesMissingOneAndJsonEscapes) {
     TempDir dir;
-    const fs::path good = dir / "good.gba", nul = dir / "nul-title.gba", missing = dir / "missing.gba";
+    const fs::path good = dir / "good.gba", nul = dir / "nul-title.gba",
+                   missing = dir / "missing.gba";
     MakeHeaderOnly(good, "POKEMON SAPP", "AXPE", 0, 192);
     MakeHeaderOnly(nul, std::string("POK\0\xC9MON \"X\"", 12), "AXPE", 0, 192);
     const Result json =

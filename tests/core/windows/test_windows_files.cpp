@@ -86,7 +86,7 @@ TEST(WindowsFiles, WriteClearsTheReadOnlyAttributeAndARefusedWriteKeepsIt) {
 // Another process holding the file: started with a pipe on its standard input, ended by
 // closing it.
 class LockHolder {
-public:
+  public:
     explicit LockHolder(const fs::path& file) {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         HANDLE outRead = nullptr, outWrite = nullptr, inRead = nullptr;
@@ -124,7 +124,7 @@ public:
     }
     bool locked() const { return locked_; }
 
-private:
+  private:
     HANDLE input_ = nullptr;
     PROCESS_INFORMATION process_{};
     bool started_ = false, locked_ = false;
