@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/failure.h"
+#include "cli/paths.h"
 
 #include <string_view>
 
@@ -68,8 +69,8 @@ void ApplyOption(Arguments& parsed, std::string_view name, const std::string& va
     } else if (name == "--patch") {
         if (value.empty())
             Usage("--patch needs the name of the patch to write");
-        parsed.patchOut = value;
-        parsed.patchFormat = PatchFormatOf(value);
+        parsed.patchOut = PathFromUtf8(value);
+        parsed.patchFormat = PatchFormatOf(*parsed.patchOut);
         if (!parsed.patchFormat)
             Usage("the patch \"" + value + "\" must end in .ips or .bps");
     }
@@ -81,25 +82,27 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
     case Command::Identify:
         if (count == 0)
             Usage("identify needs at least one ROM");
-        parsed.files.assign(positionals.begin(), positionals.end());
+        for (const std::string& file : positionals)
+            parsed.files.push_back(PathFromUtf8(file));
         break;
     case Command::Get:
         if (count != 1)
             Usage("get takes exactly one ROM");
-        parsed.files.emplace_back(positionals.front());
+        parsed.files.push_back(PathFromUtf8(positionals.front()));
         break;
     case Command::Patch:
         if (count != 3)
             Usage("patch takes ORIGINAL, EDITED and the patch to write");
-        parsed.files.assign(positionals.begin(), positionals.end());
-        parsed.patchFormat = PatchFormatOf(positionals[2]);
+        for (const std::string& file : positionals)
+            parsed.files.push_back(PathFromUtf8(file));
+        parsed.patchFormat = PatchFormatOf(PathFromUtf8(positionals[2]));
         if (!parsed.patchFormat)
             Usage("the patch \"" + positionals[2] + "\" must end in .ips or .bps");
         break;
     case Command::Set:
         if (count < 2)
             Usage("set needs a ROM and at least one FIELD=VALUE");
-        parsed.files.emplace_back(positionals.front());
+        parsed.files.push_back(PathFromUtf8(positionals.front()));
         for (std::size_t i = 1; i < count; ++i) {
             const std::string& text = positionals[i];
             const auto equals = text.find('=');

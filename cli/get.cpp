@@ -2,8 +2,8 @@
 #include "cli/commands.h"
 #include "cli/fields.h"
 #include "cli/json_writer.h"
+#include "cli/paths.h"
 #include "cli/rom_access.h"
-#include "cli/text_output.h"
 
 namespace kestrel::cli {
 
@@ -104,7 +104,7 @@ void PrintText(std::ostream& out, const Report& report) {
 int RunGet(const Arguments& args, std::ostream& out) {
     const RomAccess rom(args.files.front(), args.maleRival);
     const bool rse = rom.family() == Family::Rse;
-    const Report report{AsUtf8(rom.path().string()), FamilyName(rom.family()),
+    const Report report{PathText(rom.path()), FamilyName(rom.family()),
                         rse ? (args.maleRival ? "male" : "female") : "", rom.ReadValues(),
                         rom.RivalItemStates()};
     if (args.json)

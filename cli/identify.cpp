@@ -1,6 +1,7 @@
 // identify: for each file, its header, build, offsets and whether it is accepted.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "cli/paths.h"
 #include "cli/rom_access.h"
 #include "cli/text_output.h"
 
@@ -31,7 +32,7 @@ std::optional<std::uint64_t> FemaleRival(const Identification& row) {
 }
 
 void PrintText(std::ostream& out, const Identification& row) {
-    out << "file:     " << AsUtf8(row.path.string()) << '\n';
+    out << "file:     " << PathText(row.path) << '\n';
     if (row.header) {
         const BuildMatch& m = row.male;
         out << "title:    " << ShowHeaderBytes(row.header->title) << '\n'
@@ -55,7 +56,7 @@ void PrintText(std::ostream& out, const Identification& row) {
 }
 
 void PrintJson(JsonWriter& json, const Identification& row) {
-    json.BeginObject().Key("file").String(AsUtf8(row.path.string()));
+    json.BeginObject().Key("file").String(PathText(row.path));
     if (row.header) {
         const BuildMatch& m = row.male;
         json.Key("title").String(Latin1ToUtf8(row.header->title));
@@ -109,7 +110,8 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
             PrintText(out, row);
         }
         if (!row.reason.empty())
-            err << "kestrel-cli: " << row.path.string() << ": not accepted: " << row.reason << '\n';
+            err << "kestrel-cli: " << PathText(row.path) << ": not accepted: " << row.reason
+                << '\n';
         exitCode = std::max(exitCode, row.exitCode);
     }
     if (args.json)

@@ -1,7 +1,7 @@
 // patch: the patch that turns one file into another of the same size.
 #include "cli/commands.h"
 #include "cli/patch_files.h"
-#include "cli/text_output.h"
+#include "cli/paths.h"
 
 namespace kestrel::cli {
 
@@ -15,9 +15,8 @@ int RunPatch(const Arguments& args, std::ostream& out, Progress& progress) {
     for (const ChangeRun& run : input.runs)
         changed += run.bytes.size();
     WritePatchFile(patch, MakePatch(*args.patchFormat, input, original));
-    progress.done =
-        "the patch " + AsUtf8(patch.string()) + " was written, " + Bytes(changed) + " changed";
-    out << AsUtf8(patch.string()) << ": patch written, " << Bytes(changed) << " changed\n";
+    progress.done = "the patch " + PathText(patch) + " was written, " + Bytes(changed) + " changed";
+    out << PathText(patch) << ": patch written, " << Bytes(changed) << " changed\n";
     return kExitDone;
 }
 

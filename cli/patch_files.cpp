@@ -1,6 +1,7 @@
 #include "cli/patch_files.h"
 
 #include "cli/failure.h"
+#include "cli/paths.h"
 #include "rom/rom_file.h"
 #include "starters/starter_io.h"
 
@@ -16,6 +17,10 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX // std::min and std::max below, not the macros
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,7 +36,7 @@ namespace {
 constexpr std::size_t kChunk = 1 << 20;
 
 [[noreturn]] void IoFailure(const fs::path& path, const std::string& what, int error) {
-    throw Failure(kExitInputOutput, path.string() + ": " + what + ": " + std::strerror(error));
+    throw Failure(kExitInputOutput, PathText(path) + ": " + what + ": " + std::strerror(error));
 }
 
 // One input read front to back through the core's file layer, which opens only regular
@@ -70,7 +75,7 @@ class Reader {
         done_ += got;
         if ((got == 0 && done_ != size_) || done_ > size_)
             throw Failure(kExitInputOutput,
-                          path_.string() + ": the file changed while it was read");
+                          PathText(path_) + ": the file changed while it was read");
         return {buffer_.data(), got};
     }
 
@@ -113,7 +118,7 @@ PatchInput ScanWithRuns(const fs::path& source, std::vector<ChangeRun> runs) {
     if (!input.runs.empty() &&
         input.runs.back().offset + input.runs.back().bytes.size() > input.size)
         throw Failure(kExitRefused,
-                      source.string() + ": the change reaches past the end of the file");
+                      PathText(source) + ": the change reaches past the end of the file");
     return input;
 }
 
@@ -121,8 +126,8 @@ PatchInput Compare(const fs::path& original, const fs::path& edited) {
     Reader source(original);
     Reader target(edited);
     if (source.size() != target.size())
-        throw Failure(kExitRefused, edited.string() + ": has " + std::to_string(target.size()) +
-                                        " bytes, " + original.string() + " has " +
+        throw Failure(kExitRefused, PathText(edited) + ": has " + std::to_string(target.size()) +
+                                        " bytes, " + PathText(original) + " has " +
                                         std::to_string(source.size()) +
                                         "; a patch is made only between files of the same size");
     PatchInput input;
@@ -133,7 +138,7 @@ PatchInput Compare(const fs::path& original, const fs::path& edited) {
         const auto b = target.Next();
         if (a.size() != b.size())
             throw Failure(kExitInputOutput,
-                          edited.string() + ": the files changed while they were read");
+                          PathText(edited) + ": the files changed while they were read");
         if (b.empty())
             break;
         input.sourceCrc = Crc32(a, input.sourceCrc);
@@ -160,7 +165,7 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
         return MakeIps(input.runs,
                        [&](std::uint64_t offset) { return ReadBytesAt(source, {offset}).front(); });
     } catch (const PatchRefused& refused) {
-        throw Failure(kExitRefused, source.string() + ": " + refused.what());
+        throw Failure(kExitRefused, PathText(source) + ": " + refused.what());
     }
 }
 
@@ -169,7 +174,7 @@ void RefuseOverwritingInput(const fs::path& patch, std::initializer_list<fs::pat
         std::error_code ec;
         if (fs::equivalent(patch, input, ec))
             throw Failure(kExitUsage,
-                          patch.string() + ": the patch would replace " + input.string());
+                          PathText(patch) + ": the patch would replace " + PathText(input));
     }
 }
 
@@ -196,7 +201,30 @@ int SyncFile(int handle) {
 int CloseFile(int handle) {
     return _close(handle);
 }
-void SyncFolder(const fs::path&) {} // a rename on NTFS is journaled with the folder
+// Returns 0 or an errno value. MoveFileExW with neither a copy (which could leave half a
+// patch behind) nor a return before the move is on the disk.
+int MoveOver(const fs::path& from, const fs::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    default:
+        return EIO;
+    }
+}
+void SyncFolder(const fs::path&) {} // MOVEFILE_WRITE_THROUGH has made the rename last
 #else
 int CreateNew(const fs::path& path) {
     // O_EXCL: an existing name, a link among them, is never opened.
@@ -210,6 +238,10 @@ int SyncFile(int handle) {
 }
 int CloseFile(int handle) {
     return ::close(handle);
+}
+// Returns 0 or an errno value; rename() replaces the name in one step.
+int MoveOver(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 // Makes the rename last through a power cut. Best effort: the patch is complete either
 // way, and some file systems cannot sync a folder.
@@ -232,7 +264,7 @@ void RequireReplaceable(const fs::path& path) {
         return; // missing, or the create below reports why it cannot be written
     if (!fs::is_regular_file(status) && !fs::is_symlink(status))
         throw Failure(kExitInputOutput,
-                      path.string() + ": not a regular file; a patch replaces only a file");
+                      PathText(path) + ": not a regular file; a patch replaces only a file");
 }
 
 // A new file beside `path` under a name that did not exist, like mkstemp, but with the
@@ -278,13 +310,11 @@ void WritePatchFile(const fs::path& path, const std::vector<std::uint8_t>& bytes
         error = errno;
     if (CloseFile(handle) != 0 && error == 0)
         error = errno;
-    std::error_code ec;
-    if (error == 0) {
-        fs::rename(temporary, path, ec);
-        error = ec.value();
-    }
+    if (error == 0)
+        error = MoveOver(temporary, path);
     if (error != 0) {
-        fs::remove(temporary, ec);
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
         IoFailure(path, "cannot write the patch", error);
     }
     SyncFolder(path.parent_path());

@@ -24,7 +24,8 @@ std::vector<ChangeRun> RunsOf(std::vector<ByteChange> changes) {
 }
 
 std::optional<PatchFormat> PatchFormatOf(const std::filesystem::path& out) {
-    std::string extension = out.extension().string();
+    const std::u8string utf8 = out.extension().u8string();
+    std::string extension(utf8.begin(), utf8.end());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".ips")

@@ -1,6 +1,7 @@
 #include "cli/rom_access.h"
 
 #include "cli/failure.h"
+#include "cli/paths.h"
 
 #include <map>
 
@@ -33,7 +34,7 @@ AcceptedRom Accept(const fs::path& path, bool maleRival) {
     const RomHeader header = ReadRomHeader(path);
     if (auto rom = AcceptRom(header, maleRival))
         return *rom;
-    throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
+    throw Failure(kExitRefused, PathText(path) + ": not a build kestrel-cli knows (" +
                                     RefusalReason(header, IdentifyBuild(header, maleRival)) + ")");
 }
 

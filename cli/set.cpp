@@ -4,8 +4,8 @@
 #include "cli/failure.h"
 #include "cli/fields.h"
 #include "cli/patch_files.h"
+#include "cli/paths.h"
 #include "cli/rom_access.h"
-#include "cli/text_output.h"
 
 namespace kestrel::cli {
 
@@ -22,7 +22,7 @@ StarterValues AssignedValues(const RomAccess& rom, const Arguments& args) {
             ValueOf(values, assignment.field->field) =
                 ResolveValue(*assignment.field, assignment.value, rom.family() == Family::Rse);
         } catch (const ValueRefused& refused) {
-            throw Failure(kExitRefused, rom.path().string() + ": " +
+            throw Failure(kExitRefused, PathText(rom.path()) + ": " +
                                             std::string(assignment.field->name) + ": " +
                                             refused.what());
         }
@@ -62,22 +62,21 @@ int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
                                      ? ScanWithRuns(path, RunsOf(changes))
                                      : PatchInput{fs::file_size(path), RunsOf(changes), 0, 0};
         WritePatchFile(*args.patchOut, MakePatch(*args.patchFormat, input, path));
-        progress.done = "the patch " + AsUtf8(args.patchOut->string()) + " was written, " +
+        progress.done = "the patch " + PathText(*args.patchOut) + " was written, " +
                         Bytes(changes.size()) + " changed";
-        out << AsUtf8(args.patchOut->string()) << ": patch written, " << Bytes(changes.size())
+        out << PathText(*args.patchOut) << ": patch written, " << Bytes(changes.size())
             << " changed\n";
         return kExitDone;
     }
     // Nothing to change, nothing written: the file keeps its mode and its time.
     if (changes.empty()) {
-        out << AsUtf8(rom.path().string()) << ": nothing to change\n";
+        out << PathText(rom.path()) << ": nothing to change\n";
         return kExitDone;
     }
     rom.Write(values);
     progress.nothingWritten = false;
-    progress.done =
-        AsUtf8(rom.path().string()) + " was written, " + Bytes(changes.size()) + " changed";
-    out << AsUtf8(rom.path().string()) << ": " << Bytes(changes.size()) << " changed\n";
+    progress.done = PathText(rom.path()) + " was written, " + Bytes(changes.size()) + " changed";
+    out << PathText(rom.path()) << ": " << Bytes(changes.size()) << " changed\n";
     return kExitDone;
 }
 

@@ -5,7 +5,10 @@ namespace kestrel {
 namespace {
 std::string Compose(RomError::Kind kind, const std::filesystem::path& path,
                     const std::string& detail) {
-    std::string text = path.string();
+    // UTF-8 on every system: the narrow form on Windows would lose what lies beyond the
+    // ANSI code page.
+    const std::u8string name = path.u8string();
+    std::string text(name.begin(), name.end());
     text += ": ";
     text += KindName(kind);
     if (!detail.empty()) {

@@ -210,6 +210,40 @@ TEST(SetCommand, FrlgRivalSpeciesGoesToBothPlaces) {
     EXPECT_EQ(PeekByte(rom, b + 9), 1);
 }
 
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Names as a user's folders have them: blanks, accents, and characters that no single
+// Windows code page holds.
+TEST(Paths, NamesWithBlanksAndCharactersBeyondOneCodePage) {
+    TempDir dir;
+    const Build build = EnglishFireRed();
+    const fs::path folder = dir.path() / fs::path(u8"Pok\u00e9mon \u65e5\u672c \u0436");
+    fs::create_directory(folder);
+    const fs::path rom = folder / fs::path(u8"Rouge Feu (copie).gba");
+    const fs::path copy = folder / fs::path(u8"avant \u00e9.gba");
+    const fs::path patch = folder / fs::path(u8"\u00c4nderung \u0436.ips");
+    MakeRetailRom(rom, build);
+    fs::copy_file(rom, copy);
+
+    const Result identify = RunCli(dir, {"identify", Utf8(rom)});
+    EXPECT_EQ(identify.exitCode, 0) << identify.err;
+    EXPECT_NE(identify.out.find(Utf8(rom)), std::string::npos) << identify.out;
+
+    ASSERT_EQ(RunCli(dir, {"set", Utf8(rom), "rival2=mudkip"}).exitCode, 0);
+    EXPECT_EQ(PeekByte(rom, static_cast<std::uint64_t>(build.a) + 466), 27);
+    const Result made = RunCli(dir, {"patch", Utf8(copy), Utf8(rom), Utf8(patch)});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_TRUE(ApplyIps(ReadAll(copy), ReadAll(patch)) == ReadAll(rom));
+
+    const fs::path missing = folder / fs::path(u8"fehlt \u0436.gba");
+    const Result refused = RunCli(dir, {"identify", Utf8(missing)});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_NE(refused.err.find(Utf8(missing)), std::string::npos) << refused.err;
+}
+
 TEST(SetCommand, UnnamedFieldsKeepValuesOutsideTheLists) {
     TempDir dir;
     const Build build = EnglishEmerald();
@@ -505,7 +539,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Identify, SeveralFilesMissingOneAndJsonEscapes) {
     TempDir dir;
-    const fs::path good = dir / "good.gba", nul = dir / "nul.gba", missing = dir / "missing.gba";
+    const fs::path good = dir / "good.gba", nul = dir / "nul-title.gba",
+                   missing = dir / "missing.gba";
     MakeHeaderOnly(good, "POKEMON SAPP", "AXPE", 0, 192);
     MakeHeaderOnly(nul, std::string("POK\0\xC9MON \"X\"", 12), "AXPE", 0, 192);
     const Result json =

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -34,6 +36,30 @@ struct Entry {
 };
 using Folder = std::map<std::string, Entry>;
 
+#ifdef _WIN32
+// Windows has neither FIFOs nor POSIX modes: the kind, the permissions the attributes give
+// and the time the file system keeps.
+Folder Snapshot(const fs::path& dir) {
+    Folder folder;
+    for (const auto& item : fs::directory_iterator(dir)) {
+        const fs::file_status status = fs::symlink_status(item.path());
+        Entry entry;
+        entry.mode = static_cast<unsigned>(status.permissions());
+        entry.mtime = fs::last_write_time(item.path()).time_since_epoch().count();
+        if (fs::is_regular_file(status)) {
+            entry.kind = 'f';
+            entry.content = Slurp(item.path());
+        } else if (fs::is_symlink(status)) {
+            entry.kind = 'l';
+            entry.content = fs::read_symlink(item.path()).string();
+        } else if (fs::is_directory(status)) {
+            entry.kind = 'd';
+        }
+        folder[item.path().filename().string()] = entry;
+    }
+    return folder;
+}
+#else
 Folder Snapshot(const fs::path& dir) {
     Folder folder;
     for (const auto& item : fs::directory_iterator(dir)) {
@@ -57,6 +83,7 @@ Folder Snapshot(const fs::path& dir) {
     }
     return folder;
 }
+#endif
 
 // Every name outside `changes` is as it was; every name in it is now a regular file.
 void ExpectOnlyChanges(const Folder& before, const Folder& after,
@@ -76,6 +103,7 @@ void ExpectOnlyChanges(const Folder& before, const Folder& after,
 
 const Build kEmerald = EnglishEmerald();
 
+#ifndef _WIN32
 StarterValues ReadEmerald(const fs::path& rom) {
     return *ReadStarters(rom, "RSE", std::to_string(kEmerald.a), std::to_string(kEmerald.bMale),
                          std::to_string(kEmerald.c));
@@ -84,12 +112,13 @@ StarterValues ReadEmerald(const fs::path& rom) {
 void Link(const std::string& target, const fs::path& at) {
     fs::create_symlink(target, at);
 }
+#endif
 
 void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// ---- one table: output failures, patch files, nothing to change, odd inputs --------
+// ---- output failures, patch files, nothing to change, odd inputs --------------------
 
 struct TrustCase {
     std::string name{};
@@ -135,6 +164,42 @@ TEST_P(Trust, ExitCodeMessageAndNothingButTheTargetChanges) {
         c.verify(dir.path(), result);
 }
 
+// Patch files and inputs as every system has them.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Trust,
+    ::testing::Values(
+        TrustCase{
+            .name = "UsersPartialFileIsKept",
+            .prepare = [](const fs::path& dir) { Write(dir / "notes.ips.partial", "my notes"); },
+            .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%notes.ips"},
+            .exitCode = 0,
+            .out = "patch written",
+            .changes = {"notes.ips"}},
+        TrustCase{.name = "HardLinkAtTheTargetKeepsTheOtherName",
+                  .prepare =
+                      [](const fs::path& dir) {
+                          Write(dir / "victim.bin", "someone's file");
+                          fs::create_hard_link(dir / "victim.bin", dir / "out.ips");
+                      },
+                  .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%out.ips"},
+                  .exitCode = 0,
+                  .out = "patch written",
+                  .changes = {"out.ips"}},
+        TrustCase{.name = "FolderAtTheTargetIsRefused",
+                  .prepare = [](const fs::path& dir) { fs::create_directory(dir / "out.bps"); },
+                  .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%out.bps"},
+                  .exitCode = 3,
+                  .err = "out.bps: not a regular file"},
+        TrustCase{.name = "PatchFromAFolder",
+                  .prepare = [](const fs::path& dir) { fs::create_directory(dir / "folder.gba"); },
+                  .args = {"patch", "%folder.gba", "%rom.gba", "%p.ips"},
+                  .exitCode = 3,
+                  .err = "folder.gba: not a regular file"}),
+    [](const auto& info) { return info.param.name; });
+
+#ifndef _WIN32
+// What only a POSIX shell and file system give: /dev/full, a closed descriptor, a file
+// size limit, FIFOs, devices, symbolic links and modes.
 const Shell kFullOut{"", "/dev/full", ""};
 const Shell kFullErr{"", "", "/dev/full"};
 // A real write failure on a real file: writing past the file size limit fails with
@@ -153,7 +218,7 @@ void Edited(const fs::path& dir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Trust,
+    Posix, Trust,
     ::testing::Values(
         // Standard output that cannot be written, for every command.
         TrustCase{.name = "IdentifyToFullDisk",
@@ -274,13 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .exitCode = 0,
                   .out = "out.bps: patch written, 2 bytes changed",
                   .changes = {"out.bps"}},
-        TrustCase{
-            .name = "UsersPartialFileIsKept",
-            .prepare = [](const fs::path& dir) { Write(dir / "notes.ips.partial", "my notes"); },
-            .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%notes.ips"},
-            .exitCode = 0,
-            .out = "patch written",
-            .changes = {"notes.ips"}},
         TrustCase{.name = "LinkAtTheTargetIsReplaced",
                   .prepare =
                       [](const fs::path& dir) {
@@ -297,21 +355,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .exitCode = 0,
                   .out = "patch written",
                   .changes = {"out.ips"}},
-        TrustCase{.name = "HardLinkAtTheTargetKeepsTheOtherName",
-                  .prepare =
-                      [](const fs::path& dir) {
-                          Write(dir / "victim.bin", "someone's file");
-                          fs::create_hard_link(dir / "victim.bin", dir / "out.ips");
-                      },
-                  .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%out.ips"},
-                  .exitCode = 0,
-                  .out = "patch written",
-                  .changes = {"out.ips"}},
-        TrustCase{.name = "FolderAtTheTargetIsRefused",
-                  .prepare = [](const fs::path& dir) { fs::create_directory(dir / "out.bps"); },
-                  .args = {"set", "%rom.gba", "starter1=mudkip", "--patch", "%out.bps"},
-                  .exitCode = 3,
-                  .err = "out.bps: not a regular file"},
         TrustCase{.name = "FifoAtTheTargetIsRefused",
                   .prepare = [](const fs::path& dir) { MakeFifo(dir / "out.ips"); },
                   .args = {"patch", "%rom.gba", "%rom.gba", "%out.ips"},
@@ -344,12 +387,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .args = {"set", "%rom.gba", "starter1=treecko", "starter-level=5"},
                   .exitCode = 0,
                   .out = "rom.gba: nothing to change"},
-        // Inputs that are not regular files: refused at once, never waited on.
-        TrustCase{.name = "PatchFromAFolder",
-                  .prepare = [](const fs::path& dir) { fs::create_directory(dir / "folder.gba"); },
-                  .args = {"patch", "%folder.gba", "%rom.gba", "%p.ips"},
-                  .exitCode = 3,
-                  .err = "folder.gba: not a regular file"},
         TrustCase{.name = "PatchFromAFifo",
                   .prepare = [](const fs::path& dir) { MakeFifo(dir / "pipe.gba"); },
                   .args = {"patch", "%rom.gba", "%pipe.gba", "%p.bps"},
@@ -375,9 +412,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .exitCode = 3,
                   .err = "pipe.gba: not a regular file; nothing was written"}),
     [](const auto& info) { return info.param.name; });
+#endif
 
 // ---- JSON against a strict reader ------------------------------------------------------
 
+#ifndef _WIN32
+// File names as bytes: a Windows name is UTF-16 and so never invalid UTF-8 here.
 const std::string kReplacement = "\xEF\xBF\xBD";
 
 std::string Repeat(const std::string& text, int times) {
@@ -437,6 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ControlCharacters", "tab\there\x01\x1B[2J\x7F\xC2\x85\nx.gba",
                  "tab\there\x01\x1B[2J\x7F\xC2\x85\nx.gba"}),
     [](const auto& info) { return info.param.name; });
+#endif
 
 struct HeaderCase {
     std::string name;

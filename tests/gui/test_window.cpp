@@ -36,11 +36,13 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <linux/capability.h>
 #include <memory>
+#ifndef _WIN32
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 using namespace kestrel;
 using namespace kestrel::testing;
@@ -80,6 +82,7 @@ class MessageRecorder : public QObject {
     QTimer timer_;
 };
 
+#ifndef _WIN32
 // Root passes every permission check. While this lives, the calling thread (which does
 // all of the window's file access) is held to the files' modes like any other user.
 class WithoutPermissionOverride {
@@ -106,6 +109,7 @@ class WithoutPermissionOverride {
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
 };
+#endif
 
 // Every RSE save writes this opcode at C+5, the byte after the gift item's D.
 constexpr std::uint8_t kAddOpcode = 50;
@@ -973,6 +977,9 @@ class WindowTest : public QObject {
     // A write that fails at every byte from B on: the restore cannot put those back
     // either, and the window must say so rather than claim the file is intact.
     void failedWriteSaysWhetherTheFileWasRestored() {
+#ifdef _WIN32
+        QSKIP("needs a file size limit (RLIMIT_FSIZE) to make the write fail midway");
+#else
         const Build fireRed = EnglishFireRed();
         const fs::path rom = Retail(fireRed);
         Open(rom);
@@ -994,11 +1001,15 @@ class WindowTest : public QObject {
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+#endif
     }
 
     // Another user's read-only ROM: the save says Kestrel may not write it and changes
     // nothing; once it may not even be read, loading says Kestrel may not open it.
     void refusedPermissionSaysWhetherToReadOrToWrite() {
+#ifdef _WIN32
+        QSKIP("needs another user's file and POSIX modes");
+#else
         const fs::path rom = Retail(EnglishEmerald());
         const QString shown = QDir::toNativeSeparators(Q(rom));
         Open(rom);
@@ -1029,6 +1040,7 @@ class WindowTest : public QObject {
         QCOMPARE(messages_->boxes.back().text,
                  QStringLiteral("Kestrel is not allowed to open the file %1.").arg(shown));
         VerifyEmpty();
+#endif
     }
 
     void roundTripRse() {
