@@ -131,9 +131,18 @@ public:
                         std::error_code& ec) override {
         return real.WriteAt(h, o, b, ec);
     }
+    kestrel::detail::FileIdentity Identity(int h, std::error_code& ec) override {
+        return real.Identity(h, ec);
+    }
     void Sync(int, std::error_code&) override {}
     void Close(int h, std::error_code& ec) override { real.Close(h, ec); }
-    void MakeWritable(const fs::path& p, std::error_code& ec) override { real.MakeWritable(p, ec); }
+    bool TryLock(int h, bool x, std::error_code& ec) override { return real.TryLock(h, x, ec); }
+    bool MakeWritable(const fs::path& p, std::error_code& ec) override {
+        return real.MakeWritable(p, ec);
+    }
+    int Create(const fs::path& p, std::error_code& ec) override { return real.Create(p, ec); }
+    void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
+    void SyncFolder(const fs::path&, std::error_code&) override {}
 };
 
 // ---- the four operations and their baselines -------------------------------------------

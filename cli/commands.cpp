@@ -26,12 +26,17 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::TooShort:
     case RomError::Kind::NoByteForm:
     case RomError::Kind::NotLoadedBuild:
+    case RomError::Kind::NotRegularFile:
+    case RomError::Kind::ChangedOnDisk:
+    case RomError::Kind::JournalKept:
         return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
     case RomError::Kind::ReadFailed:
     case RomError::Kind::WriteFailed:
     case RomError::Kind::RestoreFailed:
+    case RomError::Kind::Busy:
+    case RomError::Kind::NotWritten:
         return kExitInputOutput;
     }
     return kExitInputOutput;

@@ -23,6 +23,7 @@ using detail::Slot;
 using detail::Bases;
 using detail::Place;
 using detail::ReadSlot;
+using detail::kRseSlots;
 
 // The offsets a slot is read from, in the order its decoder takes them.
 void AppendReadOffsets(const Slot& slot, const Bases& bases, std::vector<std::uint64_t>& out) {
@@ -92,34 +93,44 @@ void AppendWrites(const std::filesystem::path& path, const Slot& slot, const Bas
     }
 }
 
+// Refuses a value without a byte form, naming the field, before any file is opened.
+void EncodeValues(const std::filesystem::path& path, const FamilyMap& map, const Bases& bases,
+                  const StarterValues& values) {
+    std::vector<ByteWrite> ignored;
+    for (const Slot& slot : map.inWriteOrder)
+        AppendWrites(path, slot, bases, ValueOf(values, slot.field), ignored);
+}
+
 } // namespace
 
-std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
-                                          std::string_view family,
-                                          std::string_view starterOffset,
-                                          std::string_view rivalOffset,
-                                          std::string_view giftCodeOffset) {
-    const FamilyMap* map = detail::MapForFamily(family);
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    if (map == nullptr) {
-        file.Close();
-        return std::nullopt;
-    }
-    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
-    file.RequireRange(HighestPosition(*map, bases), 1);
+namespace detail {
+
+StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                             bool guards) {
+    file.RequireRange(HighestPosition(map, bases), 1);
+    const bool rse = map.inWriteOrder.size() == kRseSlots.size();
 
     std::vector<std::uint64_t> offsets;
-    offsets.reserve(32);
-    for (const Field field : map->readOrder)
-        AppendReadOffsets(ReadSlot(*map, field), bases, offsets);
-    const std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
-    file.Close();
+    offsets.reserve(40);
+    for (const Field field : map.readOrder)
+        AppendReadOffsets(ReadSlot(map, field), bases, offsets);
+    const std::size_t valueBytes = offsets.size();
+    if (guards) {
+        for (const Slot& slot : map.inWriteOrder) {
+            const std::uint64_t p = Place(slot, bases);
+            if (rse && slot.encoding == Encoding::GiftItem)
+                offsets.insert(offsets.end(), {p + 1, p + 3, p + 5});
+            else if (!rse && !slot.readHere)
+                offsets.insert(offsets.end(), {p, p + 1});
+        }
+    }
+    const std::vector<std::uint8_t> bytes = ReadInRuns(file, offsets);
 
-    StarterValues values;
+    StarterRead read;
     std::size_t next = 0;
-    for (const Field field : map->readOrder) {
-        const Slot& slot = ReadSlot(*map, field);
-        int& value = ValueOf(values, field);
+    for (const Field field : map.readOrder) {
+        const Slot& slot = ReadSlot(map, field);
+        int& value = ValueOf(read.values, field);
         switch (slot.encoding) {
         case Encoding::Species:
         case Encoding::Item:
@@ -133,7 +144,70 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
             break;
         }
     }
-    return values;
+    if (!guards)
+        return read;
+    next = valueBytes;
+    if (rse) {
+        read.giftCodeKnown = bytes[next] == kGiftLevelOpcode && bytes[next + 1] == kGiftItemOpcode &&
+                             (bytes[next + 2] == kGiftAddRetailOpcode ||
+                              bytes[next + 2] == kGiftAddOpcode);
+        if (!read.giftCodeKnown) {
+            read.values.starterLevel = 0;
+            read.values.heldItem = 0;
+        }
+        return read;
+    }
+    for (const Slot& slot : map.inWriteOrder) {
+        if (slot.readHere)
+            continue;
+        const int party = DecodeIndex(bytes[next + 1], bytes[next], false);
+        next += 2;
+        const auto j = static_cast<std::size_t>(static_cast<int>(slot.field) -
+                                                static_cast<int>(Field::Species3));
+        if (party != ValueOf(read.values, slot.field))
+            read.rivalPartySpecies[j] = party;
+    }
+    return read;
+}
+
+std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                                      const StarterValues& values, bool giftCode) {
+    std::vector<ByteWrite> writes;
+    writes.reserve(40);
+    for (const Slot& slot : map.inWriteOrder) {
+        if (!giftCode && (slot.field == Field::StarterLevel || slot.field == Field::HeldItem))
+            continue;
+        AppendWrites(file.path(), slot, bases, ValueOf(values, slot.field), writes);
+    }
+    // A rival's item takes effect only when its trainer record says the party carries
+    // items; an entry without an item leaves its record as it is.
+    const std::array<bool, 3> withItem{values.rivalItem[0] != 0, values.rivalItem[1] != 0,
+                                       values.rivalItem[2] != 0};
+    if (withItem[0] || withItem[1] || withItem[2]) {
+        for (const auto& record : FindRivalRecordsIn(file, map, bases, withItem))
+            if (record)
+                writes.push_back({*record, kPartyFlagHeldItem});
+    }
+    return writes;
+}
+
+} // namespace detail
+
+std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
+                                          std::string_view family,
+                                          std::string_view starterOffset,
+                                          std::string_view rivalOffset,
+                                          std::string_view giftCodeOffset) {
+    const FamilyMap* map = detail::MapForFamily(family);
+    detail::Session session(detail::SystemFileOps(), path, false);
+    if (map == nullptr) {
+        session.file().Close();
+        return std::nullopt;
+    }
+    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
+    const StarterRead read = detail::ReadStartersFrom(session.file(), *map, bases, false);
+    session.file().Close();
+    return read.values;
 }
 
 std::span<const Field> ReadOrder(std::string_view family) {
@@ -147,27 +221,14 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
                                          std::string_view rivalOffset,
                                          std::string_view giftCodeOffset,
                                          const StarterValues& values) {
-    std::vector<ByteWrite> writes;
     const FamilyMap* map = detail::MapForFamily(family);
     if (map == nullptr)
-        return writes;
+        return {};
     const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
-    writes.reserve(40);
-    for (const Slot& slot : map->inWriteOrder)
-        AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
-
-    // A rival's item takes effect only when its trainer record says the party carries
-    // items; an entry without an item leaves its record as it is.
-    const std::array<bool, 3> withItem{values.rivalItem[0] != 0, values.rivalItem[1] != 0,
-                                       values.rivalItem[2] != 0};
-    if (withItem[0] || withItem[1] || withItem[2]) {
-        detail::RomFile file(detail::SystemFileOps(), path, false);
-        const auto records = detail::FindRivalRecordsIn(file, *map, bases, withItem);
-        file.Close();
-        for (const auto& record : records)
-            if (record)
-                writes.push_back({*record, kPartyFlagHeldItem});
-    }
+    EncodeValues(path, *map, bases, values); // refuses before the file is opened
+    detail::RomFile file(detail::SystemFileOps(), path, false);
+    auto writes = detail::PlanWritesFrom(file, *map, bases, values, true);
+    file.Close();
     return writes;
 }
 
@@ -180,9 +241,9 @@ void WriteStarters(const std::filesystem::path& path, std::string_view family,
 
 std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
                                       const std::vector<std::uint64_t>& offsets) {
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
-    file.Close();
+    detail::Session session(detail::SystemFileOps(), path, false);
+    std::vector<std::uint8_t> bytes = detail::ReadInRuns(session.file(), offsets);
+    session.file().Close();
     return bytes;
 }
 
@@ -192,10 +253,21 @@ void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,
                        const StarterValues& values) {
-    // Every value is encoded before the file is touched: a refusal changes nothing.
-    const std::vector<ByteWrite> writes =
-        PlanStarterWrites(path, family, starterOffset, rivalOffset, giftCodeOffset, values);
-    ApplyWrites(ops, path, writes);
+    const FamilyMap* map = MapForFamily(family);
+    std::optional<Bases> bases;
+    if (map != nullptr) {
+        // Every value is encoded before the file is touched: a refusal changes nothing.
+        bases = ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
+        EncodeValues(path, *map, *bases, values);
+    }
+    Session session(ops, path, true);
+    if (map != nullptr) {
+        const std::vector<ByteWrite> writes =
+            PlanWritesFrom(session.file(), *map, *bases, values, true);
+        ApplyWrites(session.file(), writes);
+    }
+    // The file is closed unchecked: what was written is synced, so a failing close
+    // cannot undo it.
 }
 
 } // namespace detail

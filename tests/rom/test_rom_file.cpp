@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"ReadOnlyFileSystem", std::errc::read_only_file_system, true, Kind::NoPermission},
         OpenFailure{"Busy", std::errc::text_file_busy, true, Kind::NoPermission},
         OpenFailure{"IoErrorReading", std::errc::io_error, false, Kind::ReadFailed},
-        OpenFailure{"IoErrorWriting", std::errc::io_error, true, Kind::WriteFailed}),
+        // Nothing was written when the open failed: the file is unchanged.
+        OpenFailure{"IoErrorWriting", std::errc::io_error, true, Kind::NotWritten},
+        OpenFailure{"Directory", std::errc::is_a_directory, true, Kind::NotRegularFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OpenFile : public ::testing::Test {

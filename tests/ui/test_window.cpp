@@ -727,11 +727,13 @@ class WindowTest : public QObject {
         QVERIFY(ReadWholeFile(rom) == before);
     }
 
-    // A write that fails at every byte from B on: the restore cannot put those back
-    // either, and the window must say so rather than claim the file is intact.
+    // A write that fails at every byte from B on (the disk is full there): the bytes
+    // before B were written and are put back, the failed ones never changed, and the
+    // window says the file is as it was.
     void failedWriteSaysWhetherTheFileWasRestored() {
         const Build fireRed = EnglishFireRed();
         const fs::path rom = Retail(fireRed);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         Open(rom);
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Type(Combo(QStringLiteral("cboList(4)")), QStringLiteral("pikachu"));
@@ -746,11 +748,13 @@ class WindowTest : public QObject {
         QCOMPARE(messages_->boxes.size(), 1);
         const QString text = messages_->boxes.front().text;
         QVERIFY2(text.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(Q(rom)) +
-                                 QStringLiteral(" could not be saved, and putting the old bytes "
-                                                "back failed too.")),
+                                 QStringLiteral(" could not be saved.\n")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the file is as it was before")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+        QVERIFY(ReadWholeFile(rom) == before);
+        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
     }
 
     void roundTripRse() {
