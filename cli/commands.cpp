@@ -5,7 +5,7 @@
 #include "cli/fields.h"
 #include "cli/patch_files.h"
 #include "cli/text_output.h"
-#include "starters/kestrel_core.h"
+#include "kestrel_core.h"
 
 #include <algorithm>
 #include <map>
@@ -29,6 +29,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::NotRegularFile:
     case RomError::Kind::ChangedOnDisk:
     case RomError::Kind::JournalKept:
+    case RomError::Kind::BadOffset:
         return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
@@ -50,15 +51,6 @@ std::string PathText(const fs::path& path) {
     return AsUtf8(path.string());
 }
 
-struct GameRow {
-    std::string_view title;
-    std::string_view game;
-};
-constexpr GameRow kGames[] = {
-    {"POKEMON RUBY", "Ruby"},    {"POKEMON SAPP", "Sapphire"},  {"POKEMON EMER", "Emerald"},
-    {"POKEMON FIRE", "FireRed"}, {"POKEMON LEAF", "LeafGreen"},
-};
-
 // Why a header was not accepted; empty when it was.
 std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
     if (match.accepted())
@@ -72,10 +64,7 @@ std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
     if (!match.family)
         add("unknown title");
     if (reason.empty()) {
-        std::string_view game = header.title;
-        for (const GameRow& row : kGames)
-            if (row.title == header.title)
-                game = row.game;
+        const std::string_view game = IdentifyBuild(header, false).game;
         add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(game) +
             " version " + header.version + " has no offset row");
     }
@@ -86,7 +75,7 @@ struct LoadedRom {
     fs::path path;
     RomHeader header;
     RomMatch match;
-    bool rse() const { return match.family && match.family->size() == 3; }
+    bool rse() const { return match.family && *match.family == FamilyName(Family::Rse); }
 };
 
 // Identifies a ROM that get and set may work on, or throws the reason it may not.
@@ -193,7 +182,7 @@ void PrintIdentificationJson(std::ostream& out, const Identification& row) {
             << "    \"language\": "
             << (m.language ? JsonString(LanguageEnglishName(*m.language)) : "null") << ",\n";
         if (m.starterOffset) {
-            const bool rse = m.family && m.family->size() == 3;
+            const bool rse = m.family && *m.family == FamilyName(Family::Rse);
             out << "    \"offsets\": {\"starter\": " << *m.starterOffset
                 << ", \"rival\": " << Number(m.rivalOffset)
                 << ", \"rival_female\": " << (rse ? Number(row.female.rivalOffset) : "null")
