@@ -15,9 +15,12 @@ namespace kestrel::detail {
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t index = 0; // inode; on Windows the file index
+    // When the file was created (nanoseconds), where the system tells: an inode number
+    // freed by a deleted file and reused for a new one does not make it the same file.
+    std::uint64_t birth = 0;
     bool ownedByUser = true; // the caller's own file (always true on Windows)
     friend bool operator==(const FileIdentity& l, const FileIdentity& r) {
-        return l.device == r.device && l.index == r.index;
+        return l.device == r.device && l.index == r.index && l.birth == r.birth;
     }
 };
 

@@ -73,8 +73,10 @@ public:
             ec = WindowsError(GetLastError());
             return {};
         }
+        const FILETIME created = info.ftCreationTime;
         return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, true};
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+                (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime, true};
     }
 
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
@@ -222,8 +224,16 @@ public:
             ec = LastError();
             return {};
         }
+        std::uint64_t birth = 0;
+#ifdef STATX_BTIME
+        struct statx extra {};
+        if (::statx(handle, "", AT_EMPTY_PATH, STATX_BTIME, &extra) == 0 &&
+            (extra.stx_mask & STATX_BTIME) != 0)
+            birth = static_cast<std::uint64_t>(extra.stx_btime.tv_sec) * 1000000000u +
+                    extra.stx_btime.tv_nsec;
+#endif
         return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                info.st_uid == ::geteuid()};
+                birth, info.st_uid == ::geteuid()};
     }
 
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kMagic[] = "KESTREL-JOURNAL1"; // 16 bytes; the digit is the format's version
 constexpr std::size_t kMagicLength = 16;
-constexpr std::size_t kCountAt = kMagicLength + 3 * 8 + kHeaderRunLength;
+constexpr std::size_t kCountAt = kMagicLength + 4 * 8 + kHeaderRunLength;
 constexpr std::size_t kEntriesAt = kCountAt + 4;
 constexpr std::size_t kEntryLength = 10;
 constexpr std::size_t kChecksumLength = 8;
@@ -193,6 +193,7 @@ std::vector<std::uint8_t> EncodeJournal(const JournalContent& content) {
     std::vector<std::uint8_t> out(kMagic, kMagic + kMagicLength);
     PutLe(out, content.identity.device, 8);
     PutLe(out, content.identity.index, 8);
+    PutLe(out, content.identity.birth, 8);
     PutLe(out, content.size, 8);
     out.insert(out.end(), content.header.begin(), content.header.end());
     PutLe(out, content.entries.size(), 4);
@@ -227,8 +228,9 @@ JournalState DecodeJournal(std::span<const std::uint8_t> bytes, JournalContent& 
 
     out.identity.device = GetLe(bytes, kMagicLength, 8);
     out.identity.index = GetLe(bytes, kMagicLength + 8, 8);
-    out.size = GetLe(bytes, kMagicLength + 16, 8);
-    std::copy_n(bytes.begin() + kMagicLength + 24, kHeaderRunLength, out.header.begin());
+    out.identity.birth = GetLe(bytes, kMagicLength + 16, 8);
+    out.size = GetLe(bytes, kMagicLength + 24, 8);
+    std::copy_n(bytes.begin() + kMagicLength + 32, kHeaderRunLength, out.header.begin());
     out.entries.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = kEntriesAt + i * kEntryLength;

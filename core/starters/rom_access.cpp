@@ -101,8 +101,8 @@ void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
     const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
     if (loaded && now != *loaded)
         throw RomError(RomError::Kind::ChangedOnDisk, path_, {});
-    detail::ApplyWrites(file, detail::PlanWritesFrom(file, map, rom.bases, values,
-                                                     now.giftCodeKnown));
+    detail::ApplyWrites(file,
+                        detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown));
 }
 
 void RomAccess::Close() {

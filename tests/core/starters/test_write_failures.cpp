@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace kestrel {
 namespace {
 
@@ -48,7 +46,7 @@ StarterValues NewValues() {
 class SaveFixture {
   public:
     explicit SaveFixture(const Target& target) : target_(target) {
-        ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+        testing::UseStateFolder(state.path());
         testing::MakeRetailRom(rom, build());
         testing::PutRivalRecords(rom, build());
         before = testing::ReadWholeFile(rom);
@@ -288,7 +286,7 @@ TEST(JournalFolder, FallsBackToTheStateFolder) {
     ops.FailAt(Step::WriteAt, 5, true); // the restore fails too: the journal stays
     EXPECT_EQ(f.FailingWrite(ops), Kind::RestoreFailed);
     const fs::path journal = detail::JournalInStateFolder(f.rom);
-    EXPECT_EQ(journal.parent_path(), f.state.path() / "kestrel");
+    EXPECT_EQ(journal.parent_path().parent_path(), f.state.path());
     EXPECT_TRUE(fs::exists(journal));
     f.OpenAgain();
     EXPECT_TRUE(f.Unchanged());
