@@ -21,6 +21,16 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+#ifndef _WIN32
+// The size the open's own fstat saw, handed to the first Size of that handle so that an
+// open costs one fstat, not two.
+struct OpenedSize {
+    int handle = -1;
+    std::uint64_t size = 0;
+};
+thread_local OpenedSize openedSize;
+#endif
+
 class SystemOps final : public FileOps {
 public:
 #ifdef _WIN32
@@ -200,16 +210,21 @@ public:
             ::close(handle);
             return -1;
         }
-        const int flags = ::fcntl(handle, F_GETFL);
-        if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        // F_SETFL changes only the status flags, and O_NONBLOCK is the one that was set.
+        if (::fcntl(handle, F_SETFL, 0) != 0) {
             ec = LastError();
             ::close(handle);
             return -1;
         }
+        openedSize = {handle, static_cast<std::uint64_t>(info.st_size)};
         return handle;
     }
 
     std::uint64_t Size(int handle, std::error_code& ec) override {
+        if (openedSize.handle == handle) {
+            openedSize.handle = -1;
+            return openedSize.size;
+        }
         struct stat info {};
         if (::fstat(handle, &info) != 0) {
             ec = LastError();
@@ -277,11 +292,19 @@ public:
     }
 
     void Sync(int handle, std::error_code& ec) override {
+        // The data and what it takes to read it back (a new file's size and blocks); a
+        // change of the modification time alone need not wait for the disk.
+#ifdef __linux__
+        if (::fdatasync(handle) != 0)
+#else
         if (::fsync(handle) != 0)
+#endif
             ec = LastError();
     }
 
     void Close(int handle, std::error_code& ec) override {
+        if (openedSize.handle == handle)
+            openedSize.handle = -1;
         if (::close(handle) != 0)
             ec = LastError();
     }

@@ -68,7 +68,8 @@ fs::path StateFolder() {
 #endif
 }
 
-// Removes a journal; where that fails, spoils its first bytes so that it reads as
+// Removes a journal and syncs its folder, so that a save that returned stays done after
+// a power cut; where the removal fails, spoils its first bytes so that it reads as
 // cancelled. Errors are not reported: the ROM is already as it should stay.
 void RemoveJournal(FileOps& ops, const fs::path& path) {
     std::error_code ec;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -21,6 +23,11 @@ namespace fs = std::filesystem;
 using testing::FaultyFileOps;
 using Outcome = RecoveryNote::Outcome;
 using Kind = RomError::Kind;
+
+void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 class Journal : public ::testing::Test {
   public:
@@ -49,9 +56,7 @@ class Journal : public ::testing::Test {
     std::vector<std::uint8_t> JournalBytes() const { return testing::ReadWholeFile(journal); }
     void PutJournal(const std::vector<std::uint8_t>& bytes) const {
         fs::remove(journal);
-        std::FILE* out = std::fopen(journal.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
+        WriteFile(journal, bytes);
     }
     detail::JournalContent Content() const {
         detail::JournalContent content;
@@ -162,9 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](Journal& j) {
                   const auto bytes = testing::ReadWholeFile(j.rom);
                   fs::remove(j.rom);
-                  std::FILE* out = std::fopen(j.rom.c_str(), "wb");
-                  std::fwrite(bytes.data(), 1, bytes.size(), out);
-                  std::fclose(out);
+                  WriteFile(j.rom, bytes);
               }},
         Unfit{"PositionsKestrelDoesNotWrite",
               [](Journal& j) {
