@@ -1,35 +1,14 @@
 // Start-up: the application, its language and icon, and the main window.
 #include "localiser.h"
 #include "main_window.h"
+#include "quit_when_shown.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// For measuring start-up: ends the program once the window has been painted and the
-// event loop has nothing left to do.
-class QuitWhenShown : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !posted_) {
-            posted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool posted_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -62,8 +41,8 @@ int main(int argc, char* argv[]) {
     }
     kestrel::SetLanguage(*language);
 
-    kestrel::frmMain window;
-    QuitWhenShown quitter;
+    kestrel::MainWindow window;
+    kestrel::QuitWhenShown quitter;
     if (parser.isSet(quitAfterShow))
         window.installEventFilter(&quitter);
     window.show();

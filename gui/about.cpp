@@ -36,7 +36,7 @@ QString Text(int id, const char* english) {
 } // namespace
 
 void ShowAbout(QWidget* owner) {
-    frmAbout form(owner);
+    AboutDialog form(owner);
     form.exec();
 }
 

@@ -57,6 +57,8 @@ QString RomErrorText(const RomError& error, const QString& path) {
         return S(kStrNoByteForm).arg(file, NoByteFormField(error));
     case RomError::Kind::NotLoadedBuild:
         return S(kStrNotLoadedBuild).arg(file);
+    case RomError::Kind::NotRegularFile:
+        return S(kStrReadFailed).arg(file, QString::fromUtf8(KindName(error.kind())));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
         break;

@@ -38,8 +38,12 @@ enum StringId : int {
     kStrLevel = 1026,
     kStrItem = 1027,
     kStrDefault = 1028,
-    kStrFirstPokeball = 1029,   // then 1030, 1031
-    kStrFirstRivalFrame = 1032, // then 1033, 1034
+    kStrPokeball1 = 1029,
+    kStrPokeball2 = 1030,
+    kStrPokeball3 = 1031,
+    kStrRivalPokemon1 = 1032,
+    kStrRivalPokemon2 = 1033,
+    kStrRivalPokemon3 = 1034,
     kStrOpenDialogTitle = 1100,
 
     // The About window.

@@ -59,7 +59,9 @@ RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWritin
             ops_.Close(handle_, ignored);
             handle_ = -1;
         }
-        throw RomError(OpenErrorKind(ec, forWriting_), path_, ec.message());
+        const RomError::Kind kind = OpenErrorKind(ec, forWriting_);
+        // The system's text would say "Is a directory" for a FIFO too.
+        throw RomError(kind, path_, kind == RomError::Kind::NotRegularFile ? "" : ec.message());
     }
     size_ = ops_.Size(handle_, ec);
     if (ec) {

@@ -2,9 +2,9 @@
 // record's party flags must say "entries carry a held item" for the game to read it.
 // Fixtures place realistic 40-byte records (flags at +0, party size at +32, party
 // pointer at +36) about 30 KiB after the parties of a synthetic retail-like image.
+#include "faulty_file_ops.h"
 #include "kestrel_core.h"
 #include "starters/write_engine.h"
-#include "faulty_file_ops.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +153,12 @@ const Broken kBroken[] = {
      [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
          PutWord(p, record + 4096, static_cast<std::uint32_t>(0x08000000 + entry));
      }},
+    // A second record as plausible as the first, pointing at the same party: which one the
+    // game uses cannot be told, so neither is marked.
+    {"SecondPlausibleRecord",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
+         PutRecord(p, record + 4096, entry);
+     }},
     {"PartyOfTwo",
      [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
          testing::PokeByte(p, record + 32, 2);
@@ -214,7 +220,8 @@ TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     const auto before = testing::ReadWholeFile(path_);
     // 25 value bytes, then three flag bytes: fail the last flag, and the first.
     for (const int failAt : {28, 26}) {
-        testing::FaultyFileOps ops; // fails the k-th write only; the restore goes through
+        // Fails that write only; the restore goes through.
+        testing::FaultyFileOps ops;
         ops.FailAt(testing::FaultyFileOps::Step::WriteAt, failAt - 1, false,
                    std::errc::no_space_on_device);
         try {

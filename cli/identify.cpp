@@ -1,0 +1,120 @@
+// identify: for each file, its header, build, offsets and whether it is accepted.
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/rom_access.h"
+#include "cli/text_output.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kestrel::cli {
+
+namespace {
+
+// The header's version byte, which the header keeps as decimal text.
+std::optional<std::uint64_t> Number(const std::string& decimal) {
+    std::uint64_t value = 0;
+    if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec != std::errc{})
+        return std::nullopt;
+    return value;
+}
+
+std::string_view FamilyText(const BuildMatch& match) {
+    return match.family ? FamilyName(*match.family) : "none";
+}
+
+// The female rival's base where it differs from the male rival's (RSE).
+std::optional<std::uint64_t> FemaleRival(const Identification& row) {
+    if (row.male.family != Family::Rse || !row.female.bases)
+        return std::nullopt;
+    return row.female.bases->rival;
+}
+
+void PrintText(std::ostream& out, const Identification& row) {
+    out << "file:     " << AsUtf8(row.path.string()) << '\n';
+    if (row.header) {
+        const BuildMatch& m = row.male;
+        out << "title:    " << ShowHeaderBytes(row.header->title) << '\n'
+            << "code:     " << ShowHeaderBytes(row.header->code) << '\n'
+            << "version:  " << row.header->version << '\n'
+            << "family:   " << FamilyText(m) << '\n'
+            << "language: " << (m.language ? LanguageEnglishName(*m.language) : "none") << '\n';
+        if (m.bases) {
+            out << "starter offset:   " << m.bases->starter << '\n';
+            out << "rival offset:     " << m.bases->rival;
+            if (const auto female = FemaleRival(row); female && *female != m.bases->rival)
+                out << " (male), " << *female << " (female)";
+            out << '\n';
+            if (m.family == Family::Rse)
+                out << "gift code offset: " << m.bases->giftCode << '\n';
+        }
+    }
+    out << "accepted: " << (row.reason.empty() ? "yes" : "no") << '\n';
+    if (!row.reason.empty())
+        out << "reason:   " << row.reason << '\n';
+}
+
+void PrintJson(JsonWriter& json, const Identification& row) {
+    json.BeginObject().Key("file").String(AsUtf8(row.path.string()));
+    if (row.header) {
+        const BuildMatch& m = row.male;
+        json.Key("title").String(Latin1ToUtf8(row.header->title));
+        json.Key("code").String(Latin1ToUtf8(row.header->code));
+        json.Key("version").NumberOrNull(Number(row.header->version));
+        json.Key("family").StringOrNull(m.family ? std::optional(FamilyName(*m.family))
+                                                 : std::nullopt);
+        json.Key("language")
+            .StringOrNull(m.language ? std::optional(LanguageEnglishName(*m.language))
+                                     : std::nullopt);
+        json.Key("offsets");
+        if (m.bases) {
+            json.BeginObject(JsonWriter::Layout::Inline)
+                .Key("starter")
+                .NumberOrNull(m.bases->starter)
+                .Key("rival")
+                .NumberOrNull(m.bases->rival)
+                .Key("rival_female")
+                .NumberOrNull(FemaleRival(row))
+                .Key("gift_code")
+                .NumberOrNull(m.family == Family::Rse ? std::optional(m.bases->giftCode)
+                                                      : std::nullopt)
+                .End();
+        } else {
+            json.Null();
+        }
+    } else {
+        for (const char* key : {"title", "code", "version", "family", "language", "offsets"})
+            json.Key(key).Null();
+    }
+    json.Key("accepted").Bool(row.reason.empty());
+    json.Key("reason").StringOrNull(
+        row.reason.empty() ? std::nullopt : std::optional<std::string_view>(row.reason));
+    json.End();
+}
+
+} // namespace
+
+int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
+    int exitCode = kExitDone;
+    JsonWriter json(out);
+    if (args.json)
+        json.BeginArray();
+    for (std::size_t i = 0; i < args.files.size(); ++i) {
+        const Identification row = Identify(args.files[i]);
+        if (args.json) {
+            PrintJson(json, row);
+        } else {
+            if (i > 0)
+                out << '\n';
+            PrintText(out, row);
+        }
+        if (!row.reason.empty())
+            err << "kestrel-cli: " << row.path.string() << ": not accepted: " << row.reason << '\n';
+        exitCode = std::max(exitCode, row.exitCode);
+    }
+    if (args.json)
+        json.End();
+    return exitCode;
+}
+
+} // namespace kestrel::cli
