@@ -83,10 +83,10 @@ public:
             ec = WindowsError(GetLastError());
             return {};
         }
-        const FILETIME created = info.ftCreationTime;
+        // NTFS's file index carries a sequence number that changes when the index is
+        // reused, so it tells files apart on its own.
         return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
-                (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime, true};
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, 0, true};
     }
 
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,

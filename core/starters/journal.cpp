@@ -311,18 +311,31 @@ SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent
 bool SaveJournal::TryWrite(const fs::path& path, std::span<const std::uint8_t> bytes,
                            std::string& why) {
     std::error_code ec;
-    const int handle = ops_.Create(path, ec);
+    int handle = ops_.Create(path, ec);
     if (handle < 0) {
         why = ec == std::errc::file_exists ? "exists already (from an earlier save)" : ec.message();
         return false;
     }
+    // Closed whatever happens, as a process's handles are when it ends.
+    struct Closer {
+        FileOps& ops;
+        int& handle;
+        ~Closer() {
+            if (handle >= 0) {
+                std::error_code ignored;
+                ops.Close(handle, ignored);
+            }
+        }
+    } closer{ops_, handle};
     const std::size_t done = ops_.WriteAt(handle, 0, bytes, ec);
     if (!ec && done != bytes.size())
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
         ops_.Sync(handle, ec);
     std::error_code closed;
-    ops_.Close(handle, closed);
+    const int open = handle;
+    handle = -1;
+    ops_.Close(open, closed);
     if (!ec)
         ec = closed;
     if (!ec)

@@ -26,7 +26,8 @@ using Kind = RomError::Kind;
 
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 class Journal : public ::testing::Test {
@@ -81,7 +82,7 @@ TEST_F(Journal, ACutShortSaveIsUndoneAtTheNextOpen) {
     ASSERT_TRUE(fs::exists(journal));
     ASSERT_NE(testing::ReadWholeFile(rom), before);
     const RecoveryNote note = Open();
-    EXPECT_EQ(note.outcome, Outcome::Undone);
+    EXPECT_EQ(note.outcome, Outcome::Undone) << note.reason;
     EXPECT_EQ(note.journal, journal);
     EXPECT_EQ(testing::ReadWholeFile(rom), before);
     EXPECT_FALSE(fs::exists(journal));
@@ -145,37 +146,38 @@ TEST_P(UnfitJournal, IsLeftAloneAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnfitJournal,
-    ::testing::Values(
-        Unfit{"NotAJournal",
-              [](Journal& j) {
-                  j.PutJournal({'h', 'e', 'l', 'l', 'o'});
-              }},
-        Unfit{"Damaged",
-              [](Journal& j) {
-                  auto bytes = j.JournalBytes();
-                  bytes[60] ^= 1;
-                  j.PutJournal(bytes);
-              }},
-        // Another program changed a listed position since the save was cut short.
-        Unfit{"StaleAfterAnotherProgram",
-              [](Journal& j) {
-                  testing::PokeByte(j.rom, static_cast<std::uint64_t>(j.build.a), 99);
-              }},
-        Unfit{"HeaderChanged", [](Journal& j) { testing::PokeByte(j.rom, 0xA0 + 11, 'X'); }},
-        // The same bytes in another file (a copy of the ROM with this journal planted).
-        Unfit{"AnotherFile",
-              [](Journal& j) {
-                  const auto bytes = testing::ReadWholeFile(j.rom);
-                  fs::remove(j.rom);
-                  WriteFile(j.rom, bytes);
-              }},
-        Unfit{"PositionsKestrelDoesNotWrite",
-              [](Journal& j) {
-                  detail::JournalContent content = j.Content();
-                  content.entries.push_back({0x200, 0, 0});
-                  j.PutJournal(detail::EncodeJournal(content));
-              }},
-        Unfit{"PlantedByAnotherUser", nullptr}),
+    ::testing::Values(Unfit{"NotAJournal",
+                            [](Journal& j) {
+                                j.PutJournal({'h', 'e', 'l', 'l', 'o'});
+                            }},
+                      Unfit{"Damaged",
+                            [](Journal& j) {
+                                auto bytes = j.JournalBytes();
+                                bytes[60] ^= 1;
+                                j.PutJournal(bytes);
+                            }},
+                      // Another program changed a listed position since the save was cut short.
+                      Unfit{"StaleAfterAnotherProgram",
+                            [](Journal& j) {
+                                testing::PokeByte(j.rom, static_cast<std::uint64_t>(j.build.a), 99);
+                            }},
+                      Unfit{"HeaderChanged",
+                            [](Journal& j) { testing::PokeByte(j.rom, 0xA0 + 11, 'X'); }},
+                      // The same bytes in another file (a copy of the ROM with this journal
+                      // planted; the original is kept so that its inode cannot be reused).
+                      Unfit{"AnotherFile",
+                            [](Journal& j) {
+                                const auto bytes = testing::ReadWholeFile(j.rom);
+                                fs::rename(j.rom, j.dir / "original.gba");
+                                WriteFile(j.rom, bytes);
+                            }},
+                      Unfit{"PositionsKestrelDoesNotWrite",
+                            [](Journal& j) {
+                                detail::JournalContent content = j.Content();
+                                content.entries.push_back({0x200, 0, 0});
+                                j.PutJournal(detail::EncodeJournal(content));
+                            }},
+                      Unfit{"PlantedByAnotherUser", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JournalFormat, RoundTripsAndRefusesWhatItDidNotWrite) {
