@@ -97,13 +97,22 @@ TEST_F(CliSaving, KilledAtAnyMomentTheFileIsBeforeOrAfter) {
     const auto after = ReadWholeFile(rom);
     ASSERT_NE(after, before);
 
+    // Between rounds the file goes back to `before` at the bytes a set changes.
+    const std::vector<std::uint64_t> changed = DifferingOffsets(before, after);
+    const auto restore = [&] {
+        std::fstream file(rom, std::ios::in | std::ios::out | std::ios::binary);
+        for (const std::uint64_t at : changed) {
+            file.seekp(static_cast<std::streamoff>(at));
+            file.put(static_cast<char>(before[at]));
+        }
+    };
     std::mt19937 random(20261222);
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(whole).count();
     std::uniform_int_distribution<long> delay(0, span + span / 4);
     int sawBefore = 0, sawAfter = 0, undone = 0;
     for (int i = 0; i < rounds; ++i) {
         SCOPED_TRACE("round " + std::to_string(i));
-        fs::copy_file(original, rom, fs::copy_options::overwrite_existing);
+        restore();
         const pid_t pid = Start(set, dir / "set.log");
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(pid, SIGKILL);
