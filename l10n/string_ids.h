@@ -69,6 +69,16 @@ enum StringId : int {
     kStrViewerNotStarted = 3012,
     // The fields' names in messages, in the order of kestrel::Field (3020..3033).
     kStrFirstFieldName = 3020,
+    // Saving that survives crashes and other programs.
+    kStrNotRegularFile = 3040,
+    kStrBusy = 3041,
+    kStrNotWritten = 3042,
+    kStrChangedOnDisk = 3043,
+    kStrJournalKept = 3044,
+    kStrSaveUndone = 3045,
+    kStrJournalLeftAlone = 3046,
+    kStrGiftCodeChanged = 3047,
+    kStrRivalPartyDiffers = 3048,
 };
 
 } // namespace kestrel
