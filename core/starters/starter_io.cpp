@@ -211,9 +211,16 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path, Fami
     const FamilyMap& map = detail::MapForFamily(family);
     detail::CheckPlaces(path, map, bases);
     EncodeValues(path, map, bases, values); // refuses before the file is opened
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    auto writes = detail::PlanWritesFrom(file, map, bases, values, true);
-    file.Close();
+    if (values.rivalItem == std::array<int, 3>{0, 0, 0}) {
+        // No trainer record to look for: the file is not read.
+        std::vector<ByteWrite> writes;
+        for (const Slot& slot : map.inWriteOrder)
+            AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+        return writes;
+    }
+    detail::Session session(detail::SystemFileOps(), path, false);
+    auto writes = detail::PlanWritesFrom(session.file(), map, bases, values, true);
+    session.file().Close();
     return writes;
 }
 

@@ -37,6 +37,8 @@ using namespace kestrel;
 using namespace kestrel::testing;
 namespace fs = std::filesystem;
 
+Q_DECLARE_METATYPE(kestrel::Language)
+
 namespace {
 
 // Closes every message box as soon as it is shown, keeping what it said.
@@ -1119,7 +1121,6 @@ class WindowTest : public QObject {
     }
 };
 
-Q_DECLARE_METATYPE(kestrel::Language)
 
 QTEST_MAIN(WindowTest)
 #include "test_window.moc"
