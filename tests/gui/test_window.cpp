@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -817,6 +818,29 @@ class WindowTest : public QObject {
         QVERIFY(ReadWholeFile(rom) == before);
         QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
+    }
+
+    // A journal that does not fit the file is left alone: the file loads with a box that
+    // says where the journal is, and a save is refused with nothing written.
+    void aJournalThatDoesNotFitIsLeftAlone() {
+        const fs::path rom = Retail(EnglishEmerald());
+        const fs::path journal = rom.string() + ".kestrel-journal";
+        { std::ofstream(journal) << "not a journal"; }
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("does not fit it")),
+                 qPrintable(messages_->boxes.front().text));
+        QVERIFY(messages_->boxes.front().text.contains(QDir::toNativeSeparators(Q(journal))));
+        QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
+        Save();
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
+                     "was not saved: it has the journal of an interrupted save")),
+                 qPrintable(messages_->boxes.back().text));
+        QVERIFY(ReadWholeFile(rom) == before);
+        QVERIFY(fs::exists(journal));
     }
 
     // Saving writes back what was loaded, even where the first name that begins with the
