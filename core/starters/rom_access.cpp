@@ -10,7 +10,7 @@ namespace kestrel {
 
 namespace detail {
 
-Session::Session(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
+OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
     file_ = std::make_unique<RomFile>(ops, path, forWriting);
     if (forWriting) {
         file_->Lock(true);
@@ -45,9 +45,9 @@ Session::Session(FileOps& ops, const std::filesystem::path& path, bool forWritin
 } // namespace detail
 
 RomHeader ReadRomHeader(const std::filesystem::path& path) {
-    detail::Session session(detail::SystemFileOps(), path, false);
-    const RomHeader header = detail::HeaderFrom(session.file());
-    session.file().Close();
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    const RomHeader header = detail::HeaderFrom(opened.file());
+    opened.file().Close();
     return header;
 }
 
@@ -55,42 +55,42 @@ RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
     : RomAccess(detail::SystemFileOps(), path, mode) {}
 
 RomAccess::RomAccess(detail::FileOps& ops, const std::filesystem::path& path, Mode mode)
-    : path_(path), session_(std::make_unique<detail::Session>(ops, path, mode == Mode::Write)) {}
+    : path_(path), opened_(std::make_unique<detail::OpenedRom>(ops, path, mode == Mode::Write)) {}
 
 RomAccess::~RomAccess() = default;
 
 const RecoveryNote& RomAccess::recovery() const noexcept {
-    return session_->recovery();
+    return opened_->recovery();
 }
 
 RomHeader RomAccess::Header() {
-    return detail::HeaderFrom(session_->file());
+    return detail::HeaderFrom(opened_->file());
 }
 
 StarterRead RomAccess::Read(const AcceptedRom& rom) {
-    return detail::ReadStartersFrom(session_->file(), detail::MapForFamily(rom.family), rom.bases,
+    return detail::ReadStartersFrom(opened_->file(), detail::MapForFamily(rom.family), rom.bases,
                                     true);
 }
 
 std::array<std::optional<std::uint64_t>, 3> RomAccess::RivalRecords(const AcceptedRom& rom) {
     const detail::FamilyMap& map = detail::MapForFamily(rom.family);
     detail::CheckPlaces(path_, map, rom.bases);
-    return detail::FindRivalRecordsIn(session_->file(), map, rom.bases, {true, true, true});
+    return detail::FindRivalRecordsIn(opened_->file(), map, rom.bases, {true, true, true});
 }
 
 std::vector<std::uint8_t> RomAccess::BytesAt(std::span<const std::uint64_t> offsets) {
-    return detail::ReadInRuns(session_->file(), offsets);
+    return detail::ReadInRuns(opened_->file(), offsets);
 }
 
 std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values) {
     const detail::FamilyMap& map = detail::MapForFamily(rom.family);
-    const StarterRead now = detail::ReadStartersFrom(session_->file(), map, rom.bases, true);
-    return detail::PlanWritesFrom(session_->file(), map, rom.bases, values, now.giftCodeKnown);
+    const StarterRead now = detail::ReadStartersFrom(opened_->file(), map, rom.bases, true);
+    return detail::PlanWritesFrom(opened_->file(), map, rom.bases, values, now.giftCodeKnown);
 }
 
 void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
                       const StarterRead* loaded) {
-    detail::RomFile& file = session_->file();
+    detail::RomFile& file = opened_->file();
     if (!file.forWriting())
         throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
     // The same title, code and version give the same family and bases: the file is
@@ -106,7 +106,7 @@ void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
 }
 
 void RomAccess::Close() {
-    detail::RomFile& file = session_->file();
+    detail::RomFile& file = opened_->file();
     if (!file.forWriting()) {
         file.Close();
         return;

@@ -21,7 +21,7 @@ namespace kestrel {
 
 namespace detail {
 class FileOps;
-class Session;
+class OpenedRom;
 } // namespace detail
 
 // The values of a file and what it lets be edited.
@@ -83,7 +83,7 @@ class RomAccess {
 
   private:
     std::filesystem::path path_;
-    std::unique_ptr<detail::Session> session_;
+    std::unique_ptr<detail::OpenedRom> opened_;
 };
 
 } // namespace kestrel

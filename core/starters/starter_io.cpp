@@ -196,9 +196,9 @@ std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const
 StarterValues ReadStarters(const std::filesystem::path& path, Family family, const Bases& bases) {
     const FamilyMap& map = detail::MapForFamily(family);
     detail::CheckPlaces(path, map, bases);
-    detail::Session session(detail::SystemFileOps(), path, false);
-    const StarterRead read = detail::ReadStartersFrom(session.file(), map, bases, false);
-    session.file().Close();
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    const StarterRead read = detail::ReadStartersFrom(opened.file(), map, bases, false);
+    opened.file().Close();
     return read.values;
 }
 
@@ -218,9 +218,9 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path, Fami
             AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
         return writes;
     }
-    detail::Session session(detail::SystemFileOps(), path, false);
-    auto writes = detail::PlanWritesFrom(session.file(), map, bases, values, true);
-    session.file().Close();
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    auto writes = detail::PlanWritesFrom(opened.file(), map, bases, values, true);
+    opened.file().Close();
     return writes;
 }
 
@@ -231,9 +231,9 @@ void WriteStarters(const std::filesystem::path& path, Family family, const Bases
 
 std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
                                       const std::vector<std::uint64_t>& offsets) {
-    detail::Session session(detail::SystemFileOps(), path, false);
-    std::vector<std::uint8_t> bytes = detail::ReadInRuns(session.file(), offsets);
-    session.file().Close();
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    std::vector<std::uint8_t> bytes = detail::ReadInRuns(opened.file(), offsets);
+    opened.file().Close();
     return bytes;
 }
 
@@ -247,8 +247,8 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
     const std::optional<Family> typed = detail::FamilyOfText(family);
     if (!typed) {
         // Refuses a missing or unreadable file all the same.
-        detail::Session session(detail::SystemFileOps(), path, false);
-        session.file().Close();
+        detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+        opened.file().Close();
         return std::nullopt;
     }
     return ReadStarters(path, *typed,
@@ -289,8 +289,8 @@ void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family f
     const FamilyMap& map = MapForFamily(family);
     CheckPlaces(path, map, bases);
     EncodeValues(path, map, bases, values);
-    Session session(ops, path, true);
-    ApplyWrites(session.file(), PlanWritesFrom(session.file(), map, bases, values, true));
+    OpenedRom opened(ops, path, true);
+    ApplyWrites(opened.file(), PlanWritesFrom(opened.file(), map, bases, values, true));
     // The file is closed unchecked: what was written is synced, so a failing close
     // cannot undo it.
 }
@@ -301,7 +301,7 @@ void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        const StarterValues& values) {
     const std::optional<Family> typed = FamilyOfText(family);
     if (!typed) { // writes nothing, yet opens for writing (clearing read-only) as every save does
-        Session session(ops, path, true);
+        OpenedRom opened(ops, path, true);
         return;
     }
     WriteStartersWith(ops, path, *typed,

@@ -81,11 +81,11 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesyst
                                                              Family family,
                                                              std::uint64_t rivalBase) {
     const detail::FamilyMap& map = detail::MapForFamily(family);
-    detail::Session session(detail::SystemFileOps(), path, false);
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
     const Bases bases{0, rivalBase, 0};
     detail::CheckPlaces(path, map, bases);
-    auto records = detail::FindRivalRecordsIn(session.file(), map, bases, {true, true, true});
-    session.file().Close();
+    auto records = detail::FindRivalRecordsIn(opened.file(), map, bases, {true, true, true});
+    opened.file().Close();
     return records;
 }
 
@@ -94,8 +94,8 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesyst
                                                              std::string_view rivalOffset) {
     const std::optional<Family> typed = detail::FamilyOfText(family);
     if (!typed) {
-        detail::Session session(detail::SystemFileOps(), path, false);
-        session.file().Close();
+        detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+        opened.file().Close();
         return {};
     }
     return FindRivalRecords(path, *typed,

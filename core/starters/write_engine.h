@@ -30,9 +30,9 @@ std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_
 // writing), and any save of it that was cut short undone first. Reading, when it finds
 // a journal, opens the file for writing instead to undo that save and goes on with that
 // handle. Writing refuses (JournalKept) when a journal cannot be honoured.
-class Session {
+class OpenedRom {
 public:
-    Session(FileOps& ops, const std::filesystem::path& path, bool forWriting);
+    OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting);
     RomFile& file() { return *file_; }
     const RecoveryNote& recovery() const { return note_; }
 
