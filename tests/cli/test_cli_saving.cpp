@@ -233,5 +233,22 @@ TEST_F(CliSaving, ChangedGiftCodeIsUnavailable) {
                            before.begin() + static_cast<std::ptrdiff_t>(c)));
 }
 
+// The FRLG rival's party holds another species than the copy shown: get says which, and a
+// set writes the shown one to both places.
+TEST_F(CliSaving, DifferingRivalPartyCopyIsShown) {
+    const Build fireRed = EnglishFireRed(0);
+    MakeRetailRom(rom, fireRed);
+    const auto b = static_cast<std::uint64_t>(fireRed.bMale);
+    PokeByte(rom, b + 8, 25);
+    const Result json = RunCli(dir, {"get", "--json", rom.string()});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"partyCopy\": {\"index\": 25"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"partyCopy\": null"), std::string::npos) << json.out;
+    const Result text = RunCli(dir, {"get", rom.string()});
+    EXPECT_NE(text.out.find("the rival's party holds 25"), std::string::npos) << text.out;
+    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "rival1-level=9"}).exitCode, 0);
+    EXPECT_EQ(PeekByte(rom, b + 8), 1);
+}
+
 } // namespace
 } // namespace kestrel::testing
