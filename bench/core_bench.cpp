@@ -1,6 +1,11 @@
 // Identify + read and write of the fourteen values, each beside a baseline of raw
-// open/pread/pwrite/close calls on the same bytes with the same opens and closes, on a
-// 32 MiB and a sparse 1 GiB synthetic English Emerald image.
+// open/pread/pwrite/close calls on the same bytes, on a 32 MiB and a sparse 1 GiB
+// synthetic English Emerald image. The read has two baselines: an open for the header
+// and one for the values with a pread per value (the accesses the reading once made),
+// and the physical limit of one open and one pread per contiguous region. The write's
+// baseline is the same bytes with pwrite and one fsync: the core's save adds the lock,
+// the checks through its handle, and the journal (written, synced, its folder synced,
+// removed, the folder synced again).
 //
 // Google Benchmark runs every case on its own; afterwards a summary runs each core case
 // and its baseline in alternating rounds and prints the median of the per-round ratios,
@@ -93,6 +98,7 @@ public:
         MakeImage(images_[0].path, std::uint64_t{32} << 20);
         MakeImage(images_[1].path, std::uint64_t{1} << 30);
         values_ = *kestrel::ReadStarters(images_[0].path, kFamily, kAText, kBText, kCText);
+        rom_ = *kestrel::AcceptRom(kestrel::ReadRomHeader(images_[0].path), true);
         writes_ = kestrel::PlanStarterWrites(images_[0].path, kFamily, kAText, kBText, kCText,
                                              values_);
     }
@@ -102,12 +108,14 @@ public:
     }
     const Image& operator[](std::size_t i) const { return images_[i]; }
     const kestrel::StarterValues& values() const { return values_; }
+    const kestrel::AcceptedRom& rom() const { return rom_; }
     const std::vector<ByteWrite>& writes() const { return writes_; }
 
 private:
     fs::path dir_;
     std::array<Image, 2> images_;
     kestrel::StarterValues values_;
+    kestrel::AcceptedRom rom_;
     std::vector<ByteWrite> writes_;
 };
 
@@ -131,21 +139,30 @@ public:
                         std::error_code& ec) override {
         return real.WriteAt(h, o, b, ec);
     }
+    kestrel::detail::FileIdentity Identity(int h, std::error_code& ec) override {
+        return real.Identity(h, ec);
+    }
     void Sync(int, std::error_code&) override {}
     void Close(int h, std::error_code& ec) override { real.Close(h, ec); }
-    void MakeWritable(const fs::path& p, std::error_code& ec) override { real.MakeWritable(p, ec); }
+    bool TryLock(int h, bool x, std::error_code& ec) override { return real.TryLock(h, x, ec); }
+    bool MakeWritable(const fs::path& p, std::error_code& ec) override {
+        return real.MakeWritable(p, ec);
+    }
+    int Create(const fs::path& p, std::error_code& ec) override { return real.Create(p, ec); }
+    void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
+    void SyncFolder(const fs::path&, std::error_code&) override {}
 };
 
 // ---- the four operations and their baselines -------------------------------------------
 
 int CoreIdentifyAndRead(const fs::path& path) {
-    const kestrel::RomHeader header = kestrel::ReadRomHeader(path);
-    const kestrel::RomMatch match = kestrel::MatchRom(header, true);
-    if (!match.accepted())
+    kestrel::RomAccess access(path, kestrel::RomAccess::Mode::Read);
+    const auto rom = kestrel::AcceptRom(access.Header(), true);
+    if (!rom)
         throw std::runtime_error("the synthetic image was not recognised");
-    const auto values = kestrel::ReadStarters(path, *match.family, *match.starterOffset,
-                                              *match.rivalOffset, *match.giftCodeOffset);
-    return values->species[0];
+    const int species = access.Read(*rom).values.species[0];
+    access.Close();
+    return species;
 }
 
 int BaselineIdentifyAndRead(const fs::path& path) {
@@ -166,14 +183,30 @@ int BaselineIdentifyAndRead(const fs::path& path) {
     return sum;
 }
 
-void CoreWrite(const fs::path& path, bool sync) {
-    if (sync) {
-        kestrel::WriteStarters(path, kFamily, kAText, kBText, kCText, TheImages().values());
-    } else {
-        NoSyncOps ops;
-        kestrel::detail::WriteStartersWith(ops, path, kFamily, kAText, kBText, kCText,
-                                           TheImages().values());
+// The header, the starters at A, the gift code at C and the rival's parties around B
+// are four contiguous regions.
+const std::array<Run, 4> kRegions{{{0xA0, 29}, {kA, 6}, {kC, 6}, {kB - 3, 118}}};
+
+int BaselineOneOpen(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::uint8_t bytes[128];
+    int sum = 0;
+    for (const Run& run : kRegions) {
+        Check(::pread(fd, bytes, run.length, static_cast<off_t>(run.offset)) ==
+                  static_cast<ssize_t>(run.length),
+              "pread");
+        sum += bytes[0];
     }
+    ::close(fd);
+    return sum;
+}
+
+void CoreWrite(const fs::path& path, bool sync) {
+    NoSyncOps noSync;
+    kestrel::RomAccess access(sync ? kestrel::detail::SystemFileOps() : noSync, path,
+                              kestrel::RomAccess::Mode::Write);
+    access.Write(TheImages().rom(), TheImages().values());
+    access.Close();
 }
 
 void BaselineWrite(const fs::path& path, bool sync) {
@@ -187,10 +220,12 @@ void BaselineWrite(const fs::path& path, bool sync) {
 
 // ---- Google Benchmark registrations ----------------------------------------------------
 
-void BM_IdentifyRead(benchmark::State& state, std::size_t image, bool core) {
+void BM_IdentifyRead(benchmark::State& state, std::size_t image, int who) {
     const fs::path& path = TheImages()[image].path;
     for (auto _ : state)
-        benchmark::DoNotOptimize(core ? CoreIdentifyAndRead(path) : BaselineIdentifyAndRead(path));
+        benchmark::DoNotOptimize(who == 0   ? CoreIdentifyAndRead(path)
+                                 : who == 1 ? BaselineIdentifyAndRead(path)
+                                            : BaselineOneOpen(path));
 }
 
 void BM_Write(benchmark::State& state, std::size_t image, bool core, bool sync) {
@@ -206,10 +241,12 @@ void BM_Write(benchmark::State& state, std::size_t image, bool core, bool sync) 
 void Register() {
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string size = i == 0 ? "32MiB" : "1GiB";
+        benchmark::RegisterBenchmark(("IdentifyRead/" + size + "/BaselineOneOpen").c_str(),
+                                     BM_IdentifyRead, i, 2);
         for (const bool core : {true, false}) {
             const std::string who = core ? "Core" : "Baseline";
             benchmark::RegisterBenchmark(("IdentifyRead/" + size + "/" + who).c_str(),
-                                         BM_IdentifyRead, i, core);
+                                         BM_IdentifyRead, i, core ? 0 : 1);
             benchmark::RegisterBenchmark(("Write/" + size + "/" + who).c_str(), BM_Write, i,
                                          core, true);
             benchmark::RegisterBenchmark(("WriteNoSync/" + size + "/" + who).c_str(), BM_Write,
@@ -247,9 +284,11 @@ bool Summary() {
         const std::string size = TheImages()[i].name;
         pairs.push_back({"identify+read " + size, 1.5, [=] { CoreIdentifyAndRead(path); },
                          [=] { BaselineIdentifyAndRead(path); }, 400});
-        pairs.push_back({"write (with sync) " + size, 2.0, [=] { CoreWrite(path, true); },
+        pairs.push_back({"identify+read/1 open " + size, 1.2, [=] { CoreIdentifyAndRead(path); },
+                         [=] { BaselineOneOpen(path); }, 400});
+        pairs.push_back({"write (with sync) " + size, 3.0, [=] { CoreWrite(path, true); },
                          [=] { BaselineWrite(path, true); }, 10});
-        pairs.push_back({"write (no sync) " + size, 2.0, [=] { CoreWrite(path, false); },
+        pairs.push_back({"write (no sync) " + size, 3.0, [=] { CoreWrite(path, false); },
                          [=] { BaselineWrite(path, false); }, 200});
     }
     bool within = true;
@@ -275,9 +314,8 @@ bool Summary() {
         }
         const double ratio = Median(ratios);
         within = within && ratio <= pair.goal;
-        std::printf("%-28s %12.2f %12.2f %8.2f %6s%s\n", pair.name.c_str(), Median(core),
-                    Median(raw), ratio, pair.goal == 1.5 ? "1.5" : "2.0",
-                    ratio <= pair.goal ? "" : "  OVER GOAL");
+        std::printf("%-28s %12.2f %12.2f %8.2f %6.1f%s\n", pair.name.c_str(), Median(core),
+                    Median(raw), ratio, pair.goal, ratio <= pair.goal ? "" : "  OVER GOAL");
     }
     std::printf("%s\n", within ? "every ratio within its goal" : "some ratio over its goal");
     return within;

@@ -22,9 +22,9 @@ int Dispatch(const Arguments& args, std::ostream& out, std::ostream& err, Progre
     case Command::Identify:
         return RunIdentify(args, out, err);
     case Command::Get:
-        return RunGet(args, out);
+        return RunGet(args, out, err);
     case Command::Set:
-        return RunSet(args, out, progress);
+        return RunSet(args, out, err, progress);
     case Command::Patch:
         return RunPatch(args, out, progress);
     }

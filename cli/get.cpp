@@ -34,9 +34,25 @@ struct Report {
     std::string file;
     std::string_view family;
     std::string rival; // empty for FRLG, which has one rival
-    StarterValues values;
+    StarterRead read;
     std::array<RivalItemState, 3> rivalItems;
+
+    // RSE: the starter's level and item where the game code holding them was changed.
+    bool Unavailable(Field field) const {
+        return !read.giftCodeKnown && (field == Field::StarterLevel || field == Field::HeldItem);
+    }
+    // FRLG: the species the rival's party holds where it differs from the one shown.
+    std::optional<int> PartyCopy(Field field) const {
+        const int j = static_cast<int>(field) - static_cast<int>(Field::Species3);
+        if (j < 0 || j > 2)
+            return std::nullopt;
+        return read.rivalPartySpecies[static_cast<std::size_t>(j)];
+    }
 };
+
+bool IsRivalSpecies(Field field) {
+    return field == Field::Species3 || field == Field::Species4 || field == Field::Species5;
+}
 
 void PrintJson(std::ostream& out, const Report& report) {
     JsonWriter json(out);
@@ -50,8 +66,12 @@ void PrintJson(std::ostream& out, const Report& report) {
         json.String(report.rival);
     json.Key("values").BeginObject();
     for (const FieldSpec& fieldSpec : kFields) {
-        const int value = ValueOf(report.values, fieldSpec.field);
+        const int value = ValueOf(report.read.values, fieldSpec.field);
         json.Key(fieldSpec.name);
+        if (report.Unavailable(fieldSpec.field)) {
+            json.Null();
+            continue;
+        }
         if (fieldSpec.kind == ValueKind::Level) {
             json.Number(value);
             continue;
@@ -66,6 +86,18 @@ void PrintJson(std::ostream& out, const Report& report) {
             json.Key("itemTakesEffect").Bool(state.takesEffect);
             json.Key("recordFound").Bool(state.recordFound);
         }
+        if (report.family == FamilyName(Family::Frlg) && IsRivalSpecies(fieldSpec.field)) {
+            json.Key("partyCopy");
+            if (const auto copy = report.PartyCopy(fieldSpec.field))
+                json.BeginObject(JsonWriter::Layout::Inline)
+                    .Key("index")
+                    .Number(*copy)
+                    .Key("name")
+                    .StringOrNull(NameOf(ValueKind::Species, *copy))
+                    .End();
+            else
+                json.Null();
+        }
         json.End();
     }
     json.End().End();
@@ -76,9 +108,14 @@ void PrintText(std::ostream& out, const Report& report) {
         << "family: " << report.family << '\n'
         << "rival:  " << (report.rival.empty() ? "the only one (FRLG)" : report.rival) << '\n';
     for (const FieldSpec& fieldSpec : kFields) {
-        const int value = ValueOf(report.values, fieldSpec.field);
+        const int value = ValueOf(report.read.values, fieldSpec.field);
         std::string line(fieldSpec.name);
         line.resize(15, ' ');
+        if (report.Unavailable(fieldSpec.field)) {
+            out << line
+                << "(unavailable: the game code that holds it was changed by another tool)\n";
+            continue;
+        }
         line += std::to_string(value);
         if (fieldSpec.kind != ValueKind::Level) {
             line.resize(20, ' ');
@@ -95,17 +132,23 @@ void PrintText(std::ostream& out, const Report& report) {
             else if (value != 0)
                 line += "  (the game ignores it until it is set again)";
         }
+        if (const auto copy = report.PartyCopy(fieldSpec.field)) {
+            const auto name = NameOf(ValueKind::Species, *copy);
+            line += "  (the rival's party holds " + std::to_string(*copy) + " " +
+                    (name ? std::string(*name) : "(outside the list)") +
+                    "; a set writes the one shown to both)";
+        }
         out << line << '\n';
     }
 }
 
 } // namespace
 
-int RunGet(const Arguments& args, std::ostream& out) {
-    const RomAccess rom(args.files.front(), args.maleRival);
+int RunGet(const Arguments& args, std::ostream& out, std::ostream& err) {
+    RomAccess rom(args.files.front(), args.maleRival, false, err);
     const bool rse = rom.family() == Family::Rse;
     const Report report{PathText(rom.path()), FamilyName(rom.family()),
-                        rse ? (args.maleRival ? "male" : "female") : "", rom.ReadValues(),
+                        rse ? (args.maleRival ? "male" : "female") : "", rom.Values(),
                         rom.RivalItemStates()};
     if (args.json)
         PrintJson(out, report);

@@ -102,6 +102,8 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err) {
         json.BeginArray();
     for (std::size_t i = 0; i < args.files.size(); ++i) {
         const Identification row = Identify(args.files[i]);
+        if (const std::string line = RecoveryLine(row.path, row.recovery); !line.empty())
+            err << "kestrel-cli: " << line << '\n';
         if (args.json) {
             PrintJson(json, row);
         } else {

@@ -30,8 +30,7 @@ std::string RefusalReason(const RomHeader& header, const BuildMatch& match) {
 }
 
 // The accepted ROM of the file's header, or the reason it is not accepted.
-AcceptedRom Accept(const fs::path& path, bool maleRival) {
-    const RomHeader header = ReadRomHeader(path);
+AcceptedRom Accept(const fs::path& path, const RomHeader& header, bool maleRival) {
     if (auto rom = AcceptRom(header, maleRival))
         return *rom;
     throw Failure(kExitRefused, PathText(path) + ": not a build kestrel-cli knows (" +
@@ -46,6 +45,8 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::NoByteForm:
     case RomError::Kind::NotLoadedBuild:
     case RomError::Kind::BadOffset:
+    case RomError::Kind::ChangedOnDisk:
+    case RomError::Kind::JournalKept:
         return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
@@ -53,15 +54,34 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::ReadFailed:
     case RomError::Kind::WriteFailed:
     case RomError::Kind::RestoreFailed:
+    case RomError::Kind::Busy:
+    case RomError::Kind::NotWritten:
         return kExitInputOutput;
     }
     return kExitInputOutput;
 }
 
+std::string RecoveryLine(const fs::path& path, const RecoveryNote& note) {
+    switch (note.outcome) {
+    case RecoveryNote::Outcome::None:
+        return {};
+    case RecoveryNote::Outcome::Undone:
+        return PathText(path) + ": an interrupted save was undone; the file is as it was before it";
+    case RecoveryNote::Outcome::LeftAlone:
+        return PathText(path) + ": the journal " + PathText(note.journal) +
+               " of an interrupted save was left alone (" + note.reason +
+               "); nothing was written, and saving waits until it is removed";
+    }
+    return {};
+}
+
 Identification Identify(const fs::path& path) {
-    Identification row{path, std::nullopt, {}, {}, {}, kExitDone};
+    Identification row{path, std::nullopt, {}, {}, {}, kExitDone, {}};
     try {
-        row.header = ReadRomHeader(path);
+        kestrel::RomAccess file(path, kestrel::RomAccess::Mode::Read);
+        row.recovery = file.recovery();
+        row.header = file.Header();
+        file.Close();
     } catch (const RomError& error) {
         row.exitCode = ExitCodeOf(error.kind());
         if (error.kind() == RomError::Kind::TooShort)
@@ -79,21 +99,25 @@ Identification Identify(const fs::path& path) {
     return row;
 }
 
-RomAccess::RomAccess(const fs::path& path, bool maleRival)
-    : path_(path), rom_(Accept(path, maleRival)) {}
-
-StarterValues RomAccess::ReadValues() const {
-    return ReadStarters(path_, rom_.family, rom_.bases);
+RomAccess::RomAccess(const fs::path& path, bool maleRival, bool forWriting, std::ostream& err)
+    : path_(path),
+      file_(std::make_unique<kestrel::RomAccess>(
+          path, forWriting ? kestrel::RomAccess::Mode::Write : kestrel::RomAccess::Mode::Read)) {
+    const std::string line = RecoveryLine(path, file_->recovery());
+    if (!line.empty())
+        err << "kestrel-cli: " << line << '\n';
+    rom_ = Accept(path, file_->Header(), maleRival);
+    read_ = file_->Read(rom_);
 }
 
-std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
+std::array<RivalItemState, 3> RomAccess::RivalItemStates() {
     std::array<RivalItemState, 3> states{};
-    const auto records = FindRivalRecords(path_, rom_.family, rom_.bases.rival);
+    const auto records = file_->RivalRecords(rom_);
     std::vector<std::uint64_t> found;
     for (const auto& record : records)
         if (record)
             found.push_back(*record);
-    const std::vector<std::uint8_t> flags = ReadBytesAt(path_, found);
+    const std::vector<std::uint8_t> flags = file_->BytesAt(found);
     std::size_t next = 0;
     for (std::size_t j = 0; j < 3; ++j) {
         if (!records[j])
@@ -104,8 +128,8 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
     return states;
 }
 
-std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) const {
-    const auto plan = PlanStarterWrites(path_, rom_.family, rom_.bases, values);
+std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) {
+    const auto plan = file_->Plan(rom_, values);
     std::map<std::uint64_t, std::uint8_t> last;
     for (const ByteWrite& write : plan)
         last[write.offset] = write.value;
@@ -113,7 +137,7 @@ std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) c
     offsets.reserve(last.size());
     for (const auto& entry : last)
         offsets.push_back(entry.first);
-    const std::vector<std::uint8_t> before = ReadBytesAt(path_, offsets);
+    const std::vector<std::uint8_t> before = file_->BytesAt(offsets);
     std::vector<ByteChange> changes;
     std::size_t i = 0;
     for (const auto& [offset, after] : last) {
@@ -124,8 +148,9 @@ std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) c
     return changes;
 }
 
-void RomAccess::Write(const StarterValues& values) const {
-    WriteStarters(path_, rom_.family, rom_.bases, values);
+void RomAccess::Write(const StarterValues& values) {
+    file_->Write(rom_, values);
+    file_->Close();
 }
 
 } // namespace kestrel::cli

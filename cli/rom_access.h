@@ -9,7 +9,9 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ namespace kestrel::cli {
 // The exit code of a core error: 2 for a file refused, 3 for one that cannot be used.
 int ExitCodeOf(RomError::Kind kind);
 
+// The one line that tells what an open did about a save that was cut short; empty when
+// there was nothing to do.
+std::string RecoveryLine(const std::filesystem::path& path, const RecoveryNote& note);
+
 // What identify reports of one file.
 struct Identification {
     std::filesystem::path path;
@@ -25,6 +31,7 @@ struct Identification {
     BuildMatch male, female;         // with the male and with the female rival
     std::string reason;              // why it is not accepted; empty when it is
     int exitCode = 0;
+    RecoveryNote recovery;
 };
 
 // Never throws RomError: a file that cannot be read is a row with its reason.
@@ -37,27 +44,36 @@ struct RivalItemState {
     bool takesEffect = false;
 };
 
-// One ROM whose build kestrel-cli knows, from its identification to the end of the
-// command: get and set work only through it.
+// One ROM whose build kestrel-cli knows, open from its identification to the end of the
+// command: get and set work only through it, and through its one handle. Opened for
+// writing it holds the file's lock all that time, so that a set's reading of the current
+// values and its write are one step for any other program that locks.
 class RomAccess {
   public:
-    // Throws Failure (exit code 2) with the reason when the build is not accepted.
-    RomAccess(const std::filesystem::path& path, bool maleRival);
+    // Tells `err` in one line when the open undid a save that was cut short or left a
+    // journal alone. Throws Failure (exit code 2) with the reason when the build is not
+    // accepted, RomError when the file cannot be opened.
+    RomAccess(const std::filesystem::path& path, bool maleRival, bool forWriting,
+              std::ostream& err);
 
     const std::filesystem::path& path() const { return path_; }
     Family family() const { return rom_.family; }
 
-    StarterValues ReadValues() const;
-    std::array<RivalItemState, 3> RivalItemStates() const;
+    // The values, and which of them the file lets be edited.
+    const StarterRead& Values() const { return read_; }
+    std::array<RivalItemState, 3> RivalItemStates();
     // What writing `values` would change: each offset once, with its last planned value,
     // and only where the file holds something else.
-    std::vector<ByteChange> PlannedChanges(const StarterValues& values) const;
-    // All or nothing, as the core writes.
-    void Write(const StarterValues& values) const;
+    std::vector<ByteChange> PlannedChanges(const StarterValues& values);
+    // All or nothing, as the core writes, after checking that the file is still the
+    // build that was identified.
+    void Write(const StarterValues& values);
 
   private:
     std::filesystem::path path_;
+    std::unique_ptr<kestrel::RomAccess> file_;
     AcceptedRom rom_;
+    StarterRead read_;
 };
 
 } // namespace kestrel::cli

@@ -16,8 +16,15 @@ namespace {
 // The values with every assignment applied; throws Failure (exit code 2) for the first
 // value refused.
 StarterValues AssignedValues(const RomAccess& rom, const Arguments& args) {
-    StarterValues values = rom.ReadValues();
+    StarterValues values = rom.Values().values;
     for (const Assignment& assignment : args.assignments) {
+        const Field field = assignment.field->field;
+        if (!rom.Values().giftCodeKnown &&
+            (field == Field::StarterLevel || field == Field::HeldItem))
+            throw Failure(kExitRefused,
+                          PathText(rom.path()) + ": " + std::string(assignment.field->name) +
+                              ": unavailable: the game code that holds it was changed by another "
+                              "tool");
         try {
             ValueOf(values, assignment.field->field) =
                 ResolveValue(*assignment.field, assignment.value, rom.family() == Family::Rse);
@@ -43,10 +50,11 @@ std::string Bytes(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
+int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress& progress) {
     const bool writesRom = !args.dryRun && !args.patchOut;
     progress.nothingWritten = writesRom;
-    const RomAccess rom(args.files.front(), args.maleRival);
+    // A set that writes holds the file's lock from reading the values to its write.
+    RomAccess rom(args.files.front(), args.maleRival, writesRom, err);
     const StarterValues values = AssignedValues(rom, args);
     const std::vector<ByteChange> changes = rom.PlannedChanges(values);
 

@@ -7,6 +7,8 @@
 #include "rom/rom_header.h"
 #include "rom/rom_match.h"
 #include "starters/encoding.h"
+#include "starters/recovery.h"
+#include "starters/rom_access.h"
 #include "starters/starter_io.h"
 #include "starters/starter_values.h"
 #include "starters/trainer_records.h"

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +21,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +51,34 @@ QString LanguageLabel(GameLanguage language) {
     if (language == GameLanguage::Unknown)
         return QStringLiteral("???");
     return S(kStrJapanese + static_cast<int>(language));
+}
+
+// What one open of a ROM found: a save cut short that it undid, the header, and for an
+// accepted build its values or why they could not be read.
+struct LoadedFile {
+    RecoveryNote recovery;
+    RomHeader header;
+    std::optional<AcceptedRom> rom;
+    std::optional<StarterRead> read;
+    std::optional<RomError> readError;
+};
+
+// Reads everything through one open and closes the file before any box is shown, since
+// another program's save waits while it is open. Throws RomError when the file cannot be
+// opened or its header read.
+LoadedFile LoadFile(const std::filesystem::path& path, bool maleRival) {
+    RomAccess file(path, RomAccess::Mode::Read);
+    LoadedFile loaded{file.recovery(), file.Header(), {}, {}, {}};
+    loaded.rom = AcceptRom(loaded.header, maleRival);
+    if (loaded.rom) {
+        try {
+            loaded.read = file.Read(*loaded.rom);
+        } catch (const RomError& error) {
+            loaded.readError = error;
+        }
+    }
+    file.Close();
+    return loaded;
 }
 
 } // namespace
@@ -159,30 +189,32 @@ void MainWindow::identifyRom() {
     if (romPath_.isEmpty())
         return;
     try {
-        const RomHeader header = showHeader();
+        setCaption(ui_.lblROMName, QString());
+        setCaption(ui_.lblROMCode, QString());
+        editor_->setSpeciesEditable(true);
         const bool maleRival = ui_.optMale->isChecked();
-        const BuildMatch match = IdentifyBuild(header, maleRival);
+        const LoadedFile loaded = LoadFile(ToPath(romPath_), maleRival);
+        if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty())
+            ShowWarning(this, text);
+        showHeader(loaded.header);
+        const BuildMatch match = IdentifyBuild(loaded.header, maleRival);
         showMatch(match);
         // accepted() also refuses a known build that has no row of offsets.
         if (!match.accepted()) {
             refuseRom(notSupportedText());
             return;
         }
-        acceptRom(*AcceptRom(header, maleRival));
+        if (loaded.readError)
+            throw *loaded.readError;
+        acceptRom(*loaded.rom, *loaded.read);
     } catch (const RomError& error) {
         refuseRom(RomErrorText(error, romPath_));
     }
 }
 
-// Reads the header and shows its title and code. Throws RomError.
-RomHeader MainWindow::showHeader() {
-    setCaption(ui_.lblROMName, QString());
-    setCaption(ui_.lblROMCode, QString());
-    editor_->setSpeciesEditable(true);
-    const RomHeader header = ReadRomHeader(ToPath(romPath_));
+void MainWindow::showHeader(const RomHeader& header) {
     setCaption(ui_.lblROMName, HeaderText(header.title));
     setCaption(ui_.lblROMCode, HeaderText(header.code));
-    return header;
 }
 
 // The language and the family are shown for a refused file too.
@@ -199,19 +231,25 @@ QString MainWindow::notSupportedText() const {
            QLatin1Char('\n') + S(kStrRomCode) + QLatin1Char(' ') + ui_.lblROMCode->text();
 }
 
-// Throws RomError when the values cannot be read; refuseRom then undoes all of it.
-void MainWindow::acceptRom(const AcceptedRom& rom) {
+void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
     rom_ = rom;
+    loaded_ = read;
     ui_.mnuSaveROM->setEnabled(true);
     ui_.mnuReLoadROM->setEnabled(true);
     loadStarters();
     ui_.cmdDefault->setEnabled(true);
     editor_->setEditable(true);
+    // Where another tool changed the code holding them, the starter's level and item are
+    // neither shown nor saved.
+    ui_.txtStarterLevel->setEnabled(read.giftCodeKnown);
+    ui_.cboHeldItem->setEnabled(read.giftCodeKnown);
+    warnIfValuesUnavailable();
 }
 
 // A file that cannot be edited: the message, then the Empty state.
 void MainWindow::refuseRom(const QString& message) {
     rom_.reset();
+    loaded_.reset();
     ShowWarning(this, message);
     ui_.optMale->setEnabled(false);
     ui_.optFemale->setEnabled(false);
@@ -228,7 +266,7 @@ void MainWindow::setFamily(Family family) {
 }
 
 void MainWindow::loadStarters() {
-    editor_->setValues(ReadStarters(ToPath(romPath_), rom_->family, rom_->bases), rom_->family);
+    editor_->setValues(loaded_->values, rom_->family);
     warnIfSpeciesOutsideLists();
     ui_.cboList[0]->setFocus();
 }
@@ -236,6 +274,19 @@ void MainWindow::loadStarters() {
 void MainWindow::warnIfSpeciesOutsideLists() {
     if (editor_->speciesOutsideList())
         ShowWarning(this, S(kStrHeaderCorrupted));
+}
+
+// One box for what the file does not let be edited as it is shown.
+void MainWindow::warnIfValuesUnavailable() {
+    QStringList warnings;
+    if (!loaded_->giftCodeKnown)
+        warnings << GiftCodeChangedText(romPath_);
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (const auto species = loaded_->rivalPartySpecies[j])
+            warnings << RivalPartyDiffersText(romPath_, static_cast<int>(j), *species);
+    }
+    if (!warnings.isEmpty())
+        ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
 }
 
 void MainWindow::saveStarters() {
@@ -251,27 +302,42 @@ void MainWindow::saveStarters() {
         return;
     }
     const StarterValues& values = std::get<StarterValues>(read);
-    FileAccess access = FileAccess::Read;
+    QString recovery;
     try {
-        if (!isLoadedBuild()) {
-            ShowWarning(this, NotLoadedBuildText(romPath_));
-            return;
-        }
-        access = FileAccess::Write;
-        WriteStarters(ToPath(romPath_), rom_->family, rom_->bases, values);
-        access = FileAccess::Read;
-        warnIgnoredRivalItems(values);
+        const auto records = writeStarters(values, recovery);
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        warnIgnoredRivalItems(values, records);
     } catch (const RomError& error) {
-        ShowWarning(this, RomErrorText(error, romPath_, access));
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        // A save opens the file for writing first: a refused permission is to write.
+        ShowWarning(this, RomErrorText(error, romPath_, FileAccess::Write));
     }
+}
+
+// The lock is held from reading the values again to the end of the write: the save
+// refuses when the file is no longer the build, or no longer holds what was loaded
+// (another program changed it), and writes nothing then. Returns the rival's trainer
+// records where an item needs them; `recovery` tells of a save cut short that the open
+// undid. Throws RomError.
+std::array<std::optional<std::uint64_t>, 3> MainWindow::writeStarters(const StarterValues& values,
+                                                                      QString& recovery) {
+    RomAccess file(ToPath(romPath_), RomAccess::Mode::Write);
+    recovery = RecoveryText(romPath_, file.recovery());
+    file.Write(*rom_, values, &*loaded_);
+    loaded_ = file.Read(*rom_);
+    std::array<std::optional<std::uint64_t>, 3> records{};
+    if (values.rivalItem != std::array<int, 3>{0, 0, 0})
+        records = file.RivalRecords(*rom_);
+    file.Close();
+    return records;
 }
 
 // The write gives a rival's Pokémon its item through the Pokémon's trainer record; where
 // that record cannot be found the item is saved, but the game will not use it.
-void MainWindow::warnIgnoredRivalItems(const StarterValues& values) {
-    if (values.rivalItem == std::array<int, 3>{0, 0, 0})
-        return;
-    const auto records = FindRivalRecords(ToPath(romPath_), rom_->family, rom_->bases.rival);
+void MainWindow::warnIgnoredRivalItems(const StarterValues& values,
+                                       const std::array<std::optional<std::uint64_t>, 3>& records) {
     QStringList warnings;
     for (std::size_t j = 0; j < 3; ++j) {
         if (values.rivalItem[j] != 0 && !records[j])
@@ -279,15 +345,6 @@ void MainWindow::warnIgnoredRivalItems(const StarterValues& values) {
     }
     if (!warnings.isEmpty())
         ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
-}
-
-// Reads the header again: the file may have been replaced since it was identified.
-// Throws RomError when it cannot be read.
-bool MainWindow::isLoadedBuild() {
-    const std::optional<AcceptedRom> now =
-        AcceptRom(ReadRomHeader(ToPath(romPath_)), ui_.optMale->isChecked());
-    return now && now->header == rom_->header && now->family == rom_->family &&
-           now->bases == rom_->bases;
 }
 
 void MainWindow::resetEditor() {

@@ -2,6 +2,7 @@
 
 #include "main_layout.h"
 #include "rom/rom_match.h"
+#include "starters/rom_access.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -49,16 +50,19 @@ class MainWindow : public QMainWindow {
 
     void connectCommands();
     void identifyRom();
-    RomHeader showHeader();
+    void showHeader(const RomHeader& header);
     void showMatch(const BuildMatch& match);
     QString notSupportedText() const;
-    void acceptRom(const AcceptedRom& rom);
+    void acceptRom(const AcceptedRom& rom, const StarterRead& read);
     void refuseRom(const QString& message);
     void loadStarters();
     void warnIfSpeciesOutsideLists();
+    void warnIfValuesUnavailable();
     void saveStarters();
-    void warnIgnoredRivalItems(const StarterValues& values);
-    bool isLoadedBuild();
+    std::array<std::optional<std::uint64_t>, 3> writeStarters(const StarterValues& values,
+                                                              QString& recovery);
+    void warnIgnoredRivalItems(const StarterValues& values,
+                               const std::array<std::optional<std::uint64_t>, 3>& records);
     void resetEditor();
     void setFamily(Family family);
     void setCaption(QLabel* label, const QString& text);
@@ -67,8 +71,10 @@ class MainWindow : public QMainWindow {
     StarterEditor* editor_ = nullptr;
 
     QString romPath_;
-    // The ROM being edited, as it was accepted; a save checks that the file still is it.
+    // The ROM being edited, as it was accepted, and what it held when it was loaded (or
+    // last saved): a save checks that the file still is that build and still holds that.
     std::optional<AcceptedRom> rom_;
+    std::optional<StarterRead> loaded_;
     QString dialogFolder_; // where the next open dialog starts
 };
 

@@ -58,12 +58,43 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
     case RomError::Kind::NotLoadedBuild:
         return S(kStrNotLoadedBuild).arg(file);
     case RomError::Kind::NotRegularFile:
-        return S(kStrReadFailed).arg(file, QString::fromUtf8(KindName(error.kind())));
+        return S(kStrNotRegularFile).arg(file);
+    case RomError::Kind::Busy:
+        return S(kStrBusy).arg(file);
+    case RomError::Kind::NotWritten:
+        return S(kStrNotWritten).arg(file, Detail(error));
+    case RomError::Kind::ChangedOnDisk:
+        return S(kStrChangedOnDisk).arg(file);
+    case RomError::Kind::JournalKept:
+        return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));
+}
+
+QString RecoveryText(const QString& path, const RecoveryNote& note) {
+    switch (note.outcome) {
+    case RecoveryNote::Outcome::None:
+        break;
+    case RecoveryNote::Outcome::Undone:
+        return S(kStrSaveUndone).arg(Native(path));
+    case RecoveryNote::Outcome::LeftAlone:
+        return S(kStrJournalLeftAlone)
+            .arg(Native(path), QString::fromStdString(note.reason),
+                 Native(QString::fromStdString(note.journal.string())));
+    }
+    return {};
+}
+
+QString GiftCodeChangedText(const QString& path) {
+    return S(kStrGiftCodeChanged).arg(Native(path));
+}
+
+QString RivalPartyDiffersText(const QString& path, int frame, int species) {
+    const auto field = static_cast<Field>(static_cast<int>(Field::Species3) + frame);
+    return S(kStrRivalPartyDiffers).arg(Native(path), FieldName(field), QString::number(species));
 }
 
 QString NoEntryText(const QString& path, Field field) {

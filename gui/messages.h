@@ -10,6 +10,7 @@ namespace kestrel {
 
 class RomError;
 enum class Field;
+struct RecoveryNote;
 
 // A modal warning box owned by `owner`, with one OK button; returns when it is closed.
 void ShowWarning(QWidget* owner, const QString& text);
@@ -24,6 +25,14 @@ enum class FileAccess { Read, Write };
 // What went wrong with the file at `path`, in the current language.
 QString RomErrorText(const RomError& error, const QString& path,
                      FileAccess access = FileAccess::Read);
+
+// What an open did about a save of the file that was cut short; empty for nothing.
+QString RecoveryText(const QString& path, const RecoveryNote& note);
+// After loading: the RSE starter's level and item cannot be edited (the game code that
+// holds them was changed), or the FRLG rival's party of `frame` (0..2) holds `species`
+// instead of the species shown.
+QString GiftCodeChangedText(const QString& path);
+QString RivalPartyDiffersText(const QString& path, int frame, int species);
 
 // The messages of a save refused before anything was written.
 QString NoEntryText(const QString& path, Field field);  // combo text matching no entry

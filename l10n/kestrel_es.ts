@@ -360,6 +360,61 @@ Es posible que el archivo esté dañado: usa tu copia de la ROM.</translation>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>el objeto del tercer Pokémon del rival</translation>
     </message>
+    <message id="3040">
+        <source>The file %1 is not a regular file (it is a folder, a device or a pipe) and cannot be opened as a ROM.</source>
+        <extracomment>Message box when the chosen path is a folder, a device or a pipe. %1 is the path.</extracomment>
+        <translation>El archivo %1 no es un archivo normal (es una carpeta, un dispositivo o una tubería) y no se puede abrir como ROM.</translation>
+    </message>
+    <message id="3041">
+        <source>The file %1 is being saved by another program. Try again when it has finished.</source>
+        <extracomment>Message box when another program holds the file&apos;s lock for a save. %1 is the path.</extracomment>
+        <translation>Otro programa está guardando el archivo %1. Inténtalo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message id="3042">
+        <source>The file %1 could not be saved.
+%2
+Nothing was written: the file is unchanged.</source>
+        <extracomment>Message box when a save failed before any byte changed. %1 is the path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo guardar el archivo %1.
+%2
+No se escribió nada: el archivo no ha cambiado.</translation>
+    </message>
+    <message id="3043">
+        <source>The file %1 was not saved: another program changed it after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box when Save finds values in the file other than those loaded. %1 is the path.</extracomment>
+        <translation>El archivo %1 no se guardó: otro programa lo cambió después de cargarlo. Vuelve a cargarlo y repite tus cambios.</translation>
+    </message>
+    <message id="3044">
+        <source>The file %1 was not saved: it has the journal of an interrupted save that Kestrel cannot use.
+%2
+Check the file, then remove the journal to save again.</source>
+        <extracomment>Message box when a journal that cannot be honoured blocks a save. %1 is the path, %2 the journal&apos;s path and the reason.</extracomment>
+        <translation>El archivo %1 no se guardó: tiene el registro de un guardado interrumpido que Kestrel no puede usar.
+%2
+Revisa el archivo y después elimina el registro para poder guardar de nuevo.</translation>
+    </message>
+    <message id="3045">
+        <source>A save of %1 had been interrupted (the program ended or the computer lost power). It was undone: the file is as it was before that save.</source>
+        <extracomment>Message box when opening a file found and rolled back a save that was cut short. %1 is the path.</extracomment>
+        <translation>Un guardado de %1 se había interrumpido (el programa terminó o el ordenador perdió la corriente). Se ha deshecho: el archivo está como antes de ese guardado.</translation>
+    </message>
+    <message id="3046">
+        <source>The file %1 has the journal of an interrupted save that does not fit it: %2
+Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <translation>El archivo %1 tiene el registro de un guardado interrumpido que no le corresponde: %2
+No se cambió nada. El archivo no se puede guardar hasta que se elimine el registro %3.</translation>
+    </message>
+    <message id="3047">
+        <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
+        <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
+        <translation>El nivel y el objeto del inicial no se pueden editar en %1: otra herramienta cambió el código del juego que los contiene. Todo lo demás se puede editar y guardar.</translation>
+    </message>
+    <message id="3048">
+        <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>
+        <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
+        <translation>En %1 el equipo del rival tiene para %2 otra especie distinta de la mostrada (número %3). Al guardar se escribe la especie mostrada en ambos sitios.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

@@ -360,6 +360,61 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>l&apos;objet du 3e Pokémon du rival</translation>
     </message>
+    <message id="3040">
+        <source>The file %1 is not a regular file (it is a folder, a device or a pipe) and cannot be opened as a ROM.</source>
+        <extracomment>Message box when the chosen path is a folder, a device or a pipe. %1 is the path.</extracomment>
+        <translation>Le fichier %1 n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un périphérique ou un tube) et ne peut pas être ouvert comme ROM.</translation>
+    </message>
+    <message id="3041">
+        <source>The file %1 is being saved by another program. Try again when it has finished.</source>
+        <extracomment>Message box when another program holds the file&apos;s lock for a save. %1 is the path.</extracomment>
+        <translation>Le fichier %1 est en cours d&apos;enregistrement par un autre programme. Réessayez quand il aura terminé.</translation>
+    </message>
+    <message id="3042">
+        <source>The file %1 could not be saved.
+%2
+Nothing was written: the file is unchanged.</source>
+        <extracomment>Message box when a save failed before any byte changed. %1 is the path, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré.
+%2
+Rien n&apos;a été écrit : le fichier est inchangé.</translation>
+    </message>
+    <message id="3043">
+        <source>The file %1 was not saved: another program changed it after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box when Save finds values in the file other than those loaded. %1 is the path.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : un autre programme l&apos;a modifié après son chargement. Rechargez-le et refaites vos modifications.</translation>
+    </message>
+    <message id="3044">
+        <source>The file %1 was not saved: it has the journal of an interrupted save that Kestrel cannot use.
+%2
+Check the file, then remove the journal to save again.</source>
+        <extracomment>Message box when a journal that cannot be honoured blocks a save. %1 is the path, %2 the journal&apos;s path and the reason.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : il a le journal d&apos;un enregistrement interrompu que Kestrel ne peut pas utiliser.
+%2
+Vérifiez le fichier, puis supprimez le journal pour pouvoir enregistrer à nouveau.</translation>
+    </message>
+    <message id="3045">
+        <source>A save of %1 had been interrupted (the program ended or the computer lost power). It was undone: the file is as it was before that save.</source>
+        <extracomment>Message box when opening a file found and rolled back a save that was cut short. %1 is the path.</extracomment>
+        <translation>Un enregistrement de %1 avait été interrompu (le programme s&apos;est arrêté ou l&apos;ordinateur a perdu le courant). Il a été annulé : le fichier est tel qu&apos;il était avant cet enregistrement.</translation>
+    </message>
+    <message id="3046">
+        <source>The file %1 has the journal of an interrupted save that does not fit it: %2
+Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <translation>Le fichier %1 a le journal d&apos;un enregistrement interrompu qui ne lui correspond pas : %2
+Rien n&apos;a été modifié. Le fichier ne peut pas être enregistré tant que le journal %3 n&apos;est pas supprimé.</translation>
+    </message>
+    <message id="3047">
+        <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
+        <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
+        <translation>Le niveau et l&apos;objet du starter ne peuvent pas être modifiés dans %1 : le code du jeu qui les contient a été changé par un autre outil. Tout le reste peut être modifié et enregistré.</translation>
+    </message>
+    <message id="3048">
+        <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>
+        <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
+        <translation>Dans %1, l&apos;équipe du rival contient pour %2 une autre espèce que celle affichée (numéro %3). L&apos;enregistrement écrit l&apos;espèce affichée aux deux endroits.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

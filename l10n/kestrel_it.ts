@@ -360,6 +360,61 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
         <translation>lo strumento del terzo Pokémon del rivale</translation>
     </message>
+    <message id="3040">
+        <source>The file %1 is not a regular file (it is a folder, a device or a pipe) and cannot be opened as a ROM.</source>
+        <extracomment>Message box when the chosen path is a folder, a device or a pipe. %1 is the path.</extracomment>
+        <translation>Il file %1 non è un file normale (è una cartella, un dispositivo o una pipe) e non può essere aperto come ROM.</translation>
+    </message>
+    <message id="3041">
+        <source>The file %1 is being saved by another program. Try again when it has finished.</source>
+        <extracomment>Message box when another program holds the file&apos;s lock for a save. %1 is the path.</extracomment>
+        <translation>Il file %1 è in fase di salvataggio da parte di un altro programma. Riprova quando avrà finito.</translation>
+    </message>
+    <message id="3042">
+        <source>The file %1 could not be saved.
+%2
+Nothing was written: the file is unchanged.</source>
+        <extracomment>Message box when a save failed before any byte changed. %1 is the path, %2 the system&apos;s reason.</extracomment>
+        <translation>Non è stato possibile salvare il file %1.
+%2
+Non è stato scritto nulla: il file è invariato.</translation>
+    </message>
+    <message id="3043">
+        <source>The file %1 was not saved: another program changed it after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box when Save finds values in the file other than those loaded. %1 is the path.</extracomment>
+        <translation>Il file %1 non è stato salvato: un altro programma lo ha modificato dopo il caricamento. Ricaricalo e ripeti le modifiche.</translation>
+    </message>
+    <message id="3044">
+        <source>The file %1 was not saved: it has the journal of an interrupted save that Kestrel cannot use.
+%2
+Check the file, then remove the journal to save again.</source>
+        <extracomment>Message box when a journal that cannot be honoured blocks a save. %1 is the path, %2 the journal&apos;s path and the reason.</extracomment>
+        <translation>Il file %1 non è stato salvato: ha il registro di un salvataggio interrotto che Kestrel non può usare.
+%2
+Controlla il file, poi rimuovi il registro per poter salvare di nuovo.</translation>
+    </message>
+    <message id="3045">
+        <source>A save of %1 had been interrupted (the program ended or the computer lost power). It was undone: the file is as it was before that save.</source>
+        <extracomment>Message box when opening a file found and rolled back a save that was cut short. %1 is the path.</extracomment>
+        <translation>Un salvataggio di %1 era stato interrotto (il programma è terminato o il computer ha perso la corrente). È stato annullato: il file è com&apos;era prima di quel salvataggio.</translation>
+    </message>
+    <message id="3046">
+        <source>The file %1 has the journal of an interrupted save that does not fit it: %2
+Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <translation>Il file %1 ha il registro di un salvataggio interrotto che non gli corrisponde: %2
+Non è stato modificato nulla. Il file non può essere salvato finché il registro %3 non viene rimosso.</translation>
+    </message>
+    <message id="3047">
+        <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
+        <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
+        <translation>Il livello e lo strumento dello starter non possono essere modificati in %1: il codice del gioco che li contiene è stato cambiato da un altro strumento. Tutto il resto può essere modificato e salvato.</translation>
+    </message>
+    <message id="3048">
+        <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>
+        <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
+        <translation>In %1 la squadra del rivale contiene per %2 una specie diversa da quella mostrata (numero %3). Il salvataggio scrive la specie mostrata in entrambi i punti.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

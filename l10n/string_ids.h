@@ -70,6 +70,16 @@ enum StringId : int {
     kStrNoWritePermission = 3013, // a save refused for permission; reading is 3001
     // The fields' names in messages, in the order of kestrel::Field (3020..3033).
     kStrFirstFieldName = 3020,
+    // Saving that survives crashes and other programs.
+    kStrNotRegularFile = 3040,
+    kStrBusy = 3041,
+    kStrNotWritten = 3042,
+    kStrChangedOnDisk = 3043,
+    kStrJournalKept = 3044,
+    kStrSaveUndone = 3045,
+    kStrJournalLeftAlone = 3046,
+    kStrGiftCodeChanged = 3047,
+    kStrRivalPartyDiffers = 3048,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
 };

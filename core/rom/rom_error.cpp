@@ -34,6 +34,11 @@ const char* KindName(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed: return "write failed and the file could not be restored";
     case RomError::Kind::NoByteForm: return "value has no byte form";
     case RomError::Kind::NotLoadedBuild: return "not the loaded build";
+    case RomError::Kind::Busy: return "the file is being saved by another program";
+    case RomError::Kind::NotWritten: return "write failed, the file is unchanged";
+    case RomError::Kind::ChangedOnDisk: return "the file no longer holds what was loaded";
+    case RomError::Kind::JournalKept:
+        return "the journal of an interrupted save does not fit the file";
     case RomError::Kind::BadOffset: return "bad offset";
     case RomError::Kind::NotRegularFile: return "not a regular file";
     }

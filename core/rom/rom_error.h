@@ -19,6 +19,10 @@ public:
         RestoreFailed,  // a write failed and putting the old bytes back failed too
         NoByteForm,     // a value that no byte can hold (such as -1, no selection)
         NotLoadedBuild, // the file is no longer the build that was identified
+        Busy,           // another program holds the file's lock for a save
+        NotWritten,     // a save failed before the first byte changed; the file is unchanged
+        ChangedOnDisk,  // the file no longer holds the values that were loaded
+        JournalKept,    // an interrupted save's journal that cannot be honoured blocks a save
         BadOffset,      // an offset text that is no decimal number, or a position outside
                         // the file offsets: the caller's mistake, the file is not touched
         NotRegularFile, // a directory, FIFO, device: anything but a plain file

@@ -1,11 +1,33 @@
 #include "rom/rom_file.h"
 
 #include <cerrno>
+#include <string>
+#include <thread>
 
 namespace kestrel::detail {
 
+namespace {
+
+class NotRegularCategory final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "kestrel"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+bool OpenRefused(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
+} // namespace
+
+std::error_code NotRegularFileError() {
+    static const NotRegularCategory category;
+    return {1, category};
+}
+
 RomError::Kind OpenErrorKind(const std::error_code& ec, bool forWriting) {
-    if (ec == std::errc::is_a_directory)
+    if (ec == NotRegularFileError() || ec == std::errc::is_a_directory ||
+        ec == std::errc::no_such_device_or_address || ec == std::errc::no_such_device)
         return RomError::Kind::NotRegularFile;
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
         return RomError::Kind::NotFound;
@@ -13,14 +35,30 @@ RomError::Kind OpenErrorKind(const std::error_code& ec, bool forWriting) {
         ec == std::errc::read_only_file_system || ec == std::errc::text_file_busy ||
         ec == std::errc::device_or_resource_busy)
         return RomError::Kind::NoPermission;
-    return forWriting ? RomError::Kind::WriteFailed : RomError::Kind::ReadFailed;
+    return forWriting ? RomError::Kind::NotWritten : RomError::Kind::ReadFailed;
 }
 
-RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWriting)
+RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWriting,
+                 bool clearReadOnly)
     : ops_(ops), path_(path), forWriting_(forWriting) {
     std::error_code ec;
     handle_ = ops_.Open(path_, forWriting_, ec);
+    if (forWriting_ && clearReadOnly && handle_ < 0 && OpenRefused(ec)) {
+        // Only a refused open of the caller's own read-only file changes its mode.
+        std::error_code cleared;
+        if (ops_.MakeWritable(path_, cleared) && !cleared) {
+            ec.clear();
+            handle_ = ops_.Open(path_, forWriting_, ec);
+        } else if (cleared) {
+            ec = cleared;
+        }
+    }
     if (handle_ < 0 || ec) {
+        if (handle_ >= 0) {
+            std::error_code ignored;
+            ops_.Close(handle_, ignored);
+            handle_ = -1;
+        }
         const RomError::Kind kind = OpenErrorKind(ec, forWriting_);
         // The system's text would say "Is a directory" for a FIFO too.
         throw RomError(kind, path_, kind == RomError::Kind::NotRegularFile ? "" : ec.message());
@@ -29,6 +67,7 @@ RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWritin
     if (ec) {
         std::error_code ignored;
         ops_.Close(handle_, ignored);
+        handle_ = -1;
         throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
     }
 }
@@ -38,6 +77,37 @@ RomFile::~RomFile() {
         std::error_code ignored;
         ops_.Close(handle_, ignored);
     }
+}
+
+FileIdentity RomFile::Identity() {
+    std::error_code ec;
+    const FileIdentity identity = ops_.Identity(handle_, ec);
+    if (ec)
+        throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    return identity;
+}
+
+void RomFile::Lock(bool exclusive) {
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        std::error_code ec;
+        if (ops_.TryLock(handle_, exclusive, ec))
+            return;
+        if (ec)
+            throw RomError(forWriting_ ? RomError::Kind::NotWritten : RomError::Kind::ReadFailed,
+                           path_, "lock: " + ec.message());
+        if (std::chrono::steady_clock::now() >= giveUp)
+            throw RomError(RomError::Kind::Busy, path_, {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void RomFile::RefreshSize() {
+    std::error_code ec;
+    const std::uint64_t size = ops_.Size(handle_, ec);
+    if (ec)
+        throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    size_ = size;
 }
 
 void RomFile::RequireRange(std::uint64_t offset, std::uint64_t count) const {

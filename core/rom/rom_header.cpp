@@ -6,12 +6,10 @@
 
 namespace kestrel {
 
-RomHeader ReadRomHeader(const std::filesystem::path& path) {
-    detail::RomFile file(detail::SystemFileOps(), path, false);
+RomHeader detail::HeaderFrom(RomFile& file) {
     // Title, code and version lie in one run of 29 bytes: one read serves all three.
     std::array<std::uint8_t, kHeaderVersionOffset - kHeaderTitleOffset + 1> run{};
     file.Read(kHeaderTitleOffset, run);
-    file.Close();
 
     const auto text = [&](std::uint64_t offset, std::size_t length) {
         const auto* first = run.data() + (offset - kHeaderTitleOffset);

@@ -20,8 +20,15 @@ inline constexpr std::uint64_t kHeaderTitleOffset = 0xA0;
 inline constexpr std::uint64_t kHeaderCodeOffset = 0xAC;
 inline constexpr std::uint64_t kHeaderVersionOffset = 0xBC;
 
-// Reads the header of an existing file (never creates one) and closes it again.
-// Throws RomError: NotFound, NoPermission, TooShort (under 189 bytes), ReadFailed.
+// Reads the header of an existing file (never creates one) and closes it again; a save
+// of it that was cut short is undone first. Throws RomError: NotFound, NoPermission,
+// NotRegularFile, Busy, TooShort (under 189 bytes), ReadFailed.
 RomHeader ReadRomHeader(const std::filesystem::path& path);
+
+namespace detail {
+class RomFile;
+// The header through a file that is already open.
+RomHeader HeaderFrom(RomFile& file);
+} // namespace detail
 
 } // namespace kestrel

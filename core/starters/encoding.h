@@ -38,5 +38,11 @@ inline constexpr int kMaxGiftItemByteForm = 510;
 inline constexpr int kMaxLevelByteForm = 255;
 // The byte written at C+5 on every RSE save: with D it forms "add r2, #D".
 inline constexpr std::uint8_t kGiftAddOpcode = 50;
+// The instruction bytes around the operands at C on every retail RSE build (05 21 00 22
+// 00 23): the level and the item are read and written only while they are there, with
+// C+5 either the retail 0x23 or the 50 a save writes.
+inline constexpr std::uint8_t kGiftLevelOpcode = 0x21;     // at C+1
+inline constexpr std::uint8_t kGiftItemOpcode = 0x22;      // at C+3
+inline constexpr std::uint8_t kGiftAddRetailOpcode = 0x23; // at C+5
 
 } // namespace kestrel

@@ -2,6 +2,7 @@
 
 #include "rom/rom_file.h"
 #include "starters/encoding.h"
+#include "starters/rom_access.h"
 #include "starters/field_map.h"
 #include "starters/trainer_records.h"
 #include "starters/trainer_search.h"
@@ -90,26 +91,45 @@ void AppendWrites(const std::filesystem::path& path, const Slot& slot, const Bas
     }
 }
 
+// Refuses a value without a byte form, naming the field, before any file is opened.
+void EncodeValues(const std::filesystem::path& path, const FamilyMap& map, const Bases& bases,
+                  const StarterValues& values) {
+    std::vector<ByteWrite> ignored;
+    for (const Slot& slot : map.inWriteOrder)
+        AppendWrites(path, slot, bases, ValueOf(values, slot.field), ignored);
+}
+
 } // namespace
 
-StarterValues ReadStarters(const std::filesystem::path& path, Family family, const Bases& bases) {
-    const FamilyMap& map = detail::MapForFamily(family);
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    detail::CheckPlaces(path, map, bases);
+namespace detail {
+
+StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                             bool guards) {
+    CheckPlaces(file.path(), map, bases);
     file.RequireRange(HighestPosition(map, bases), 1);
+    const bool rse = &map == &MapForFamily(Family::Rse);
 
     std::vector<std::uint64_t> offsets;
-    offsets.reserve(32);
+    offsets.reserve(40);
     for (const Field field : map.readOrder)
         AppendReadOffsets(ReadSlot(map, field), bases, offsets);
-    const std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
-    file.Close();
+    const std::size_t valueBytes = offsets.size();
+    if (guards) {
+        for (const Slot& slot : map.inWriteOrder) {
+            const std::uint64_t p = Place(slot, bases);
+            if (rse && slot.encoding == Encoding::GiftItem)
+                offsets.insert(offsets.end(), {p + 1, p + 3, p + 5});
+            else if (!rse && !slot.readHere)
+                offsets.insert(offsets.end(), {p, p + 1});
+        }
+    }
+    const std::vector<std::uint8_t> bytes = ReadInRuns(file, offsets);
 
-    StarterValues values;
+    StarterRead read;
     std::size_t next = 0;
     for (const Field field : map.readOrder) {
         const Slot& slot = ReadSlot(map, field);
-        int& value = ValueOf(values, field);
+        int& value = ValueOf(read.values, field);
         switch (slot.encoding) {
         case Encoding::Species:
         case Encoding::Item:
@@ -123,7 +143,63 @@ StarterValues ReadStarters(const std::filesystem::path& path, Family family, con
             break;
         }
     }
-    return values;
+    if (!guards)
+        return read;
+    next = valueBytes;
+    if (rse) {
+        read.giftCodeKnown = bytes[next] == kGiftLevelOpcode && bytes[next + 1] == kGiftItemOpcode &&
+                             (bytes[next + 2] == kGiftAddRetailOpcode ||
+                              bytes[next + 2] == kGiftAddOpcode);
+        if (!read.giftCodeKnown) {
+            read.values.starterLevel = 0;
+            read.values.heldItem = 0;
+        }
+        return read;
+    }
+    for (const Slot& slot : map.inWriteOrder) {
+        if (slot.readHere)
+            continue;
+        const int party = DecodeIndex(bytes[next + 1], bytes[next], false);
+        next += 2;
+        const auto j = static_cast<std::size_t>(static_cast<int>(slot.field) -
+                                                static_cast<int>(Field::Species3));
+        if (party != ValueOf(read.values, slot.field))
+            read.rivalPartySpecies[j] = party;
+    }
+    return read;
+}
+
+std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                                      const StarterValues& values, bool giftCode) {
+    CheckPlaces(file.path(), map, bases);
+    std::vector<ByteWrite> writes;
+    writes.reserve(40);
+    for (const Slot& slot : map.inWriteOrder) {
+        if (!giftCode && (slot.field == Field::StarterLevel || slot.field == Field::HeldItem))
+            continue;
+        AppendWrites(file.path(), slot, bases, ValueOf(values, slot.field), writes);
+    }
+    // A rival's item takes effect only when its trainer record says the party carries
+    // items; an entry without an item leaves its record as it is.
+    const std::array<bool, 3> withItem{values.rivalItem[0] != 0, values.rivalItem[1] != 0,
+                                       values.rivalItem[2] != 0};
+    if (withItem[0] || withItem[1] || withItem[2]) {
+        for (const auto& record : FindRivalRecordsIn(file, map, bases, withItem))
+            if (record)
+                writes.push_back({*record, kPartyFlagHeldItem});
+    }
+    return writes;
+}
+
+} // namespace detail
+
+StarterValues ReadStarters(const std::filesystem::path& path, Family family, const Bases& bases) {
+    const FamilyMap& map = detail::MapForFamily(family);
+    detail::CheckPlaces(path, map, bases);
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    const StarterRead read = detail::ReadStartersFrom(opened.file(), map, bases, false);
+    opened.file().Close();
+    return read.values;
 }
 
 std::span<const Field> ReadOrder(Family family) {
@@ -134,23 +210,17 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path, Fami
                                          const Bases& bases, const StarterValues& values) {
     const FamilyMap& map = detail::MapForFamily(family);
     detail::CheckPlaces(path, map, bases);
-    std::vector<ByteWrite> writes;
-    writes.reserve(40);
-    for (const Slot& slot : map.inWriteOrder)
-        AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
-
-    // A rival's item takes effect only when its trainer record says the party carries
-    // items; an entry without an item leaves its record as it is.
-    const std::array<bool, 3> withItem{values.rivalItem[0] != 0, values.rivalItem[1] != 0,
-                                       values.rivalItem[2] != 0};
-    if (withItem[0] || withItem[1] || withItem[2]) {
-        detail::RomFile file(detail::SystemFileOps(), path, false);
-        const auto records = detail::FindRivalRecordsIn(file, map, bases, withItem);
-        file.Close();
-        for (const auto& record : records)
-            if (record)
-                writes.push_back({*record, kPartyFlagHeldItem});
+    EncodeValues(path, map, bases, values); // refuses before the file is opened
+    if (values.rivalItem == std::array<int, 3>{0, 0, 0}) {
+        // No trainer record to look for: the file is not read.
+        std::vector<ByteWrite> writes;
+        for (const Slot& slot : map.inWriteOrder)
+            AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+        return writes;
     }
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    auto writes = detail::PlanWritesFrom(opened.file(), map, bases, values, true);
+    opened.file().Close();
     return writes;
 }
 
@@ -161,9 +231,9 @@ void WriteStarters(const std::filesystem::path& path, Family family, const Bases
 
 std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
                                       const std::vector<std::uint64_t>& offsets) {
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
-    file.Close();
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    std::vector<std::uint8_t> bytes = detail::ReadInRuns(opened.file(), offsets);
+    opened.file().Close();
     return bytes;
 }
 
@@ -177,8 +247,8 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
     const std::optional<Family> typed = detail::FamilyOfText(family);
     if (!typed) {
         // Refuses a missing or unreadable file all the same.
-        detail::RomFile file(detail::SystemFileOps(), path, false);
-        file.Close();
+        detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+        opened.file().Close();
         return std::nullopt;
     }
     return ReadStarters(path, *typed,
@@ -216,7 +286,13 @@ namespace detail {
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,
                        const Bases& bases, const StarterValues& values) {
     // Every value is encoded before the file is touched: a refusal changes nothing.
-    ApplyWrites(ops, path, PlanStarterWrites(path, family, bases, values));
+    const FamilyMap& map = MapForFamily(family);
+    CheckPlaces(path, map, bases);
+    EncodeValues(path, map, bases, values);
+    OpenedRom opened(ops, path, true);
+    ApplyWrites(opened.file(), PlanWritesFrom(opened.file(), map, bases, values, true));
+    // The file is closed unchecked: what was written is synced, so a failing close
+    // cannot undo it.
 }
 
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
@@ -224,8 +300,8 @@ void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,
                        const StarterValues& values) {
     const std::optional<Family> typed = FamilyOfText(family);
-    if (!typed) { // writes nothing, yet clears read-only as every save does
-        ApplyWrites(ops, path, {});
+    if (!typed) { // writes nothing, yet opens for writing (clearing read-only) as every save does
+        OpenedRom opened(ops, path, true);
         return;
     }
     WriteStartersWith(ops, path, *typed,

@@ -12,6 +12,8 @@ struct StarterValues {
     int heldItem = 0;
     std::array<int, 3> rivalLevel{};
     std::array<int, 3> rivalItem{};
+
+    bool operator==(const StarterValues&) const = default;
 };
 
 // Every value by name, for tables and loops.

@@ -3,6 +3,7 @@
 #include "rom/rom_file.h"
 #include "starters/field_map.h"
 #include "starters/trainer_search.h"
+#include "starters/write_engine.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,11 +81,11 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesyst
                                                              Family family,
                                                              std::uint64_t rivalBase) {
     const detail::FamilyMap& map = detail::MapForFamily(family);
-    detail::RomFile file(detail::SystemFileOps(), path, false);
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
     const Bases bases{0, rivalBase, 0};
     detail::CheckPlaces(path, map, bases);
-    auto records = detail::FindRivalRecordsIn(file, map, bases, {true, true, true});
-    file.Close();
+    auto records = detail::FindRivalRecordsIn(opened.file(), map, bases, {true, true, true});
+    opened.file().Close();
     return records;
 }
 
@@ -93,8 +94,8 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesyst
                                                              std::string_view rivalOffset) {
     const std::optional<Family> typed = detail::FamilyOfText(family);
     if (!typed) {
-        detail::RomFile file(detail::SystemFileOps(), path, false);
-        file.Close();
+        detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+        opened.file().Close();
         return {};
     }
     return FindRivalRecords(path, *typed,

@@ -3,23 +3,52 @@
 // The all-or-nothing write behind WriteStarters, with its file layer as a parameter so
 // that tests can make any one step fail.
 #include "rom/rom_file.h"
+#include "starters/field_map.h"
+#include "starters/rom_access.h"
 #include "starters/starter_io.h"
 
+#include <memory>
 #include <span>
 
 namespace kestrel::detail {
 
-// Clears read-only, opens the existing file, checks that every offset lies inside it,
-// reads the bytes it will replace, writes each byte once in order, syncs and closes.
-// On a failure after the first write it writes the old bytes back (through a fresh
-// handle) and throws WriteFailed, or RestoreFailed when that failed too.
-void ApplyWrites(FileOps& ops, const std::filesystem::path& path,
-                 std::span<const ByteWrite> writes);
+// Writes through `file`, which is open for writing and locked exclusively: checks that
+// the file (as it is now) covers every offset, reads the bytes it will replace, writes
+// the journal, writes each byte once in order and syncs, then removes the journal.
+// Throws RomError TooShort or NotWritten before any byte changed (NotWritten too when
+// the very first write failed). When a later write or the sync fails it puts back every
+// byte that was written, skipping the write that failed, and throws WriteFailed, or
+// RestoreFailed when that failed too (the journal then stays for the next open).
+void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes);
 
 // Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes
 // joined into one read. Results are in the order of `offsets`.
 inline constexpr std::uint64_t kRunGap = 4096;
 std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
+
+// The file of one operation: opened once, locked (shared for reading, exclusive for
+// writing), and any save of it that was cut short undone first. Reading, when it finds
+// a journal, opens the file for writing instead to undo that save and goes on with that
+// handle. Writing refuses (JournalKept) when a journal cannot be honoured.
+class OpenedRom {
+public:
+    OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting);
+    RomFile& file() { return *file_; }
+    const RecoveryNote& recovery() const { return note_; }
+
+private:
+    std::unique_ptr<RomFile> file_;
+    RecoveryNote note_;
+};
+
+// The values at a family's positions; with `guards`, also the gift-code check (RSE)
+// and the rival's party copies (FRLG).
+StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                             bool guards);
+// The bytes of a save in order: the values', then the rival's trainer record flags.
+// Without `giftCode`, the starter's level and item are left out.
+std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
+                                      const StarterValues& values, bool giftCode);
 
 // WriteStarters through `ops`, in both its forms.
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,

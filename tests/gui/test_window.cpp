@@ -3,10 +3,12 @@
 // synthetic image made at run time (tests/support/synthetic_rom.h): a sparse file with a
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
+#include "faulty_file_ops.h"
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
+#include "starters/write_engine.h"
 #include "synthetic_rom.h"
 
 #include <QAbstractItemView>
@@ -36,10 +38,12 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #ifndef _WIN32
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -890,6 +894,10 @@ class WindowTest : public QObject {
                                                              << "no longer the ROM that was loaded";
         QTest::newRow("another game") << "code"
                                       << "no longer the ROM that was loaded";
+        // Another program changed a value of the same build after it was loaded.
+        QTest::newRow("a value changed by another program")
+            << "value"
+            << "another program changed it after it was loaded";
     }
     void saveRefusesAFileThatChanged() {
         QFETCH(QString, change);
@@ -906,6 +914,8 @@ class WindowTest : public QObject {
             PokeByte(rom, 0xBC, 1); // Ruby 1.1 has other offsets
         else if (change == QLatin1String("sameRow"))
             PokeByte(rom, 0xBC, 2);
+        else if (change == QLatin1String("value"))
+            PokeByte(rom, static_cast<std::uint64_t>(EnglishRuby(0).a + 2), 99);
         else
             PokeByte(rom, 0xAF, 'D');
         const std::vector<std::uint8_t> before =
@@ -919,6 +929,117 @@ class WindowTest : public QObject {
             QVERIFY(!fs::exists(rom));
         else
             QVERIFY(ReadWholeFile(rom) == before);
+    }
+
+    // A pipe or a folder is refused at once: the open never waits for a writer.
+    void pipesAndFoldersAreRefusedAtOnce() {
+        const fs::path folder = *dir_ / "folder.gba";
+        fs::create_directory(folder);
+        std::vector<fs::path> paths{folder};
+#ifndef _WIN32
+        const fs::path fifo = *dir_ / "pipe.gba";
+        QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
+        paths.push_back(fifo);
+#endif
+        for (const fs::path& path : paths) {
+            messages_->boxes.clear();
+            Open(path);
+            QCOMPARE(messages_->boxes.size(), 1);
+            QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
+                     qPrintable(messages_->boxes.front().text));
+            VerifyEmpty();
+        }
+    }
+
+    // Another tool changed the instructions whose operands are the RSE starter's level and
+    // item: those two are disabled, one warning says why, and a save leaves them alone.
+    void changedGiftCodeDisablesTheStartersLevelAndItem() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        const auto c = static_cast<std::uint64_t>(emerald.c);
+        PokeByte(rom, c + 1, 0x48);
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
+                     "The starter's level and item cannot be edited in ")),
+                 qPrintable(messages_->boxes.front().text));
+        QVERIFY(!Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
+        QVERIFY(!Combo(QStringLiteral("cboHeldItem"))->isEnabled());
+        QVERIFY(Combo(QStringLiteral("cboList(0)"))->isEnabled());
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        const std::vector<std::uint8_t> after = ReadWholeFile(rom);
+        QVERIFY(std::equal(after.begin() + static_cast<std::ptrdiff_t>(c),
+                           after.begin() + static_cast<std::ptrdiff_t>(c + 6),
+                           before.begin() + static_cast<std::ptrdiff_t>(c)));
+        QCOMPARE(DifferingOffsets(before, after).size(), std::size_t{1});
+    }
+
+    // An FRLG rival species whose copy in the rival's party differs is pointed out; a
+    // save writes the shown one to both places.
+    void differingRivalPartyCopyIsShown() {
+        const Build fireRed = EnglishFireRed();
+        const fs::path rom = Retail(fireRed);
+        const auto b = static_cast<std::uint64_t>(fireRed.bMale);
+        PokeByte(rom, b + 8, 25);
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
+                     "the rival's party holds another species for the rival's 2nd Pokémon "
+                     "than the one shown (number 25)")),
+                 qPrintable(messages_->boxes.front().text));
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(PeekByte(rom, b + 8), std::uint8_t{1});
+    }
+
+    // A save cut short (its journal left beside the ROM, some bytes written): opening the
+    // file undoes it and says so.
+    void openingUndoesAnInterruptedSave() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        FaultyFileOps ops;
+        ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
+        StarterValues values;
+        values.species = {1, 2, 3, 4, 5, 6};
+        QVERIFY_THROWS_EXCEPTION(RomError,
+                                 detail::WriteStartersWith(ops, rom, "RSE", std::to_string(emerald.a),
+                                                           std::to_string(emerald.bMale),
+                                                           std::to_string(emerald.c), values));
+        QVERIFY(ReadWholeFile(rom) != before);
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(" had been interrupted ")),
+                 qPrintable(messages_->boxes.front().text));
+        QVERIFY(ReadWholeFile(rom) == before);
+        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
+    }
+
+    // A journal that does not fit the file is left alone: the file loads with a box that
+    // says where the journal is, and a save is refused with nothing written.
+    void aJournalThatDoesNotFitIsLeftAlone() {
+        const fs::path rom = Retail(EnglishEmerald());
+        const fs::path journal = rom.string() + ".kestrel-journal";
+        { std::ofstream(journal) << "not a journal"; }
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("does not fit it")),
+                 qPrintable(messages_->boxes.front().text));
+        QVERIFY(messages_->boxes.front().text.contains(QDir::toNativeSeparators(Q(journal))));
+        QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
+        Save();
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
+                     "was not saved: it has the journal of an interrupted save")),
+                 qPrintable(messages_->boxes.back().text));
+        QVERIFY(ReadWholeFile(rom) == before);
+        QVERIFY(fs::exists(journal));
     }
 
     // Saving writes back what was loaded, even where the first name that begins with the
@@ -974,14 +1095,16 @@ class WindowTest : public QObject {
         QVERIFY(ReadWholeFile(rom) == before);
     }
 
-    // A write that fails at every byte from B on: the restore cannot put those back
-    // either, and the window must say so rather than claim the file is intact.
+    // A write that fails at every byte from B on (the disk is full there): the bytes
+    // before B were written and are put back, the failed ones never changed, and the
+    // window says the file is as it was.
     void failedWriteSaysWhetherTheFileWasRestored() {
 #ifdef _WIN32
         QSKIP("needs a file size limit (RLIMIT_FSIZE) to make the write fail midway");
 #else
         const Build fireRed = EnglishFireRed();
         const fs::path rom = Retail(fireRed);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         Open(rom);
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Type(Combo(QStringLiteral("cboList(4)")), QStringLiteral("pikachu"));
@@ -996,11 +1119,13 @@ class WindowTest : public QObject {
         QCOMPARE(messages_->boxes.size(), 1);
         const QString text = messages_->boxes.front().text;
         QVERIFY2(text.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(Q(rom)) +
-                                 QStringLiteral(" could not be saved, and putting the old bytes "
-                                                "back failed too.")),
+                                 QStringLiteral(" could not be saved.\n")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the file is as it was before")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+        QVERIFY(ReadWholeFile(rom) == before);
+        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
 #endif
     }
 

@@ -4,6 +4,12 @@
 
 namespace kestrel::testing {
 
+namespace {
+detail::FileOps& Real() {
+    return detail::SystemFileOps();
+}
+} // namespace
+
 void FaultyFileOps::FailAt(Step step, int nth, bool andLater, std::errc error) {
     faults_[Index(step)] = Fault{true, nth, andLater, error, false};
 }
@@ -12,13 +18,43 @@ void FaultyFileOps::FailWritingAt(Step step, int nth, bool andLater, std::errc e
     faults_[Index(step)] = Fault{true, nth, andLater, error, true};
 }
 
+void FaultyFileOps::FailJournalAt(Step step, int nth, bool andLater, std::errc error) {
+    journalFaults_[Index(step)] = Fault{true, nth, andLater, error, false};
+}
+
+void FaultyFileOps::Before(Step step, int nth, std::function<void()> action) {
+    hooks_.push_back({step, nth, std::move(action)});
+}
+
 std::uint64_t FaultyFileOps::bytesRead() const {
     return std::accumulate(reads_.begin(), reads_.end(), std::uint64_t{0},
                            [](std::uint64_t sum, const Access& a) { return sum + a.length; });
 }
 
-bool FaultyFileOps::Fails(Step step, bool writing, std::error_code& ec) {
+bool FaultyFileOps::IsJournalPath(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    const std::string suffix = ".kestrel-journal";
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool FaultyFileOps::Count(Step step, bool journal, bool writing, std::error_code& ec) {
+    if (crashed_) {
+        ec = std::make_error_code(std::errc::io_error);
+        return true;
+    }
+    if (allCalls_++ == crashAt_) {
+        crashed_ = true;
+        throw Crash();
+    }
+    if (journal) {
+        const int call = journalCalls_[Index(step)]++;
+        return FailsAt(journalFaults_[Index(step)], call, ec);
+    }
     const int any = calls_[Index(step)]++;
+    for (const Hook& hook : hooks_)
+        if (hook.step == step && hook.nth == any)
+            hook.action();
     const int call = writing ? writingCalls_[Index(step)]++ : -1;
     const Fault& fault = faults_[Index(step)];
     if (fault.armed && !fault.writingOnly)
@@ -26,6 +62,15 @@ bool FaultyFileOps::Fails(Step step, bool writing, std::error_code& ec) {
     if (!writing)
         return false;
     return FailsAt(fault, call, ec);
+}
+
+bool FaultyFileOps::Fails(Step step, int handle, std::error_code& ec) {
+    return Count(step, Journal(handle), Writing(handle), ec);
+}
+
+bool FaultyFileOps::FailsPath(Step step, const std::filesystem::path& path, bool writing,
+                              std::error_code& ec) {
+    return Count(step, IsJournalPath(path), writing, ec);
 }
 
 bool FaultyFileOps::FailsAt(const Fault& fault, int call, std::error_code& ec) {
@@ -36,55 +81,104 @@ bool FaultyFileOps::FailsAt(const Fault& fault, int call, std::error_code& ec) {
 }
 
 int FaultyFileOps::Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) {
-    if (Fails(Step::Open, forWriting, ec))
+    if (FailsPath(Step::Open, path, forWriting, ec))
         return -1;
-    const int handle = detail::SystemFileOps().Open(path, forWriting, ec);
-    if (forWriting && handle >= 0)
-        writingHandles_.insert(handle);
+    const int handle = Real().Open(path, forWriting, ec);
+    if (handle >= 0) {
+        if (IsJournalPath(path))
+            journalHandles_.insert(handle);
+        else if (forWriting)
+            writingHandles_.insert(handle);
+    }
     return handle;
 }
 
 std::uint64_t FaultyFileOps::Size(int handle, std::error_code& ec) {
-    if (Fails(Step::Size, Writing(handle), ec))
+    if (Fails(Step::Size, handle, ec))
         return 0;
-    return detail::SystemFileOps().Size(handle, ec);
+    return Real().Size(handle, ec);
+}
+
+detail::FileIdentity FaultyFileOps::Identity(int handle, std::error_code& ec) {
+    if (Fails(Step::Identity, handle, ec))
+        return {};
+    return Real().Identity(handle, ec);
 }
 
 std::size_t FaultyFileOps::ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
                                   std::error_code& ec) {
-    reads_.push_back({offset, bytes.size()});
-    if (Fails(Step::ReadAt, Writing(handle), ec))
+    if (!Journal(handle))
+        reads_.push_back({offset, bytes.size()});
+    if (Fails(Step::ReadAt, handle, ec))
         return 0;
-    return detail::SystemFileOps().ReadAt(handle, offset, bytes, ec);
+    return Real().ReadAt(handle, offset, bytes, ec);
 }
 
 std::size_t FaultyFileOps::WriteAt(int handle, std::uint64_t offset,
                                    std::span<const std::uint8_t> bytes, std::error_code& ec) {
-    writes_.push_back({offset, bytes.size()});
-    if (Fails(Step::WriteAt, true, ec))
+    const bool journal = Journal(handle);
+    if (!journal)
+        writes_.push_back({offset, bytes.size()});
+    if (Count(Step::WriteAt, journal, true, ec))
         return 0;
-    return detail::SystemFileOps().WriteAt(handle, offset, bytes, ec);
+    return Real().WriteAt(handle, offset, bytes, ec);
 }
 
 void FaultyFileOps::Sync(int handle, std::error_code& ec) {
-    if (Fails(Step::Sync, true, ec) || skipSync_)
+    if (Count(Step::Sync, Journal(handle), true, ec) || skipSync_)
         return;
-    detail::SystemFileOps().Sync(handle, ec);
+    Real().Sync(handle, ec);
 }
 
 void FaultyFileOps::Close(int handle, std::error_code& ec) {
-    const bool writing = Writing(handle);
+    const bool writing = Writing(handle), journal = Journal(handle);
     writingHandles_.erase(handle);
+    journalHandles_.erase(handle);
     std::error_code real;
-    detail::SystemFileOps().Close(handle, real);
-    if (!Fails(Step::Close, writing, ec))
+    Real().Close(handle, real); // a dead process's handles close too
+    if (crashed_)
+        return;
+    if (allCalls_ == crashAt_) {
+        // Closes run in destructors too, so the death comes right after this one.
+        ++allCalls_;
+        crashed_ = true;
+        return;
+    }
+    if (!Count(Step::Close, journal, writing, ec))
         ec = real;
 }
 
-void FaultyFileOps::MakeWritable(const std::filesystem::path& path, std::error_code& ec) {
-    if (Fails(Step::MakeWritable, false, ec))
+bool FaultyFileOps::TryLock(int handle, bool exclusive, std::error_code& ec) {
+    if (Fails(Step::TryLock, handle, ec))
+        return false;
+    return Real().TryLock(handle, exclusive, ec);
+}
+
+bool FaultyFileOps::MakeWritable(const std::filesystem::path& path, std::error_code& ec) {
+    if (FailsPath(Step::MakeWritable, path, false, ec))
+        return false;
+    return Real().MakeWritable(path, ec);
+}
+
+int FaultyFileOps::Create(const std::filesystem::path& path, std::error_code& ec) {
+    if (Count(Step::Create, true, true, ec))
+        return -1;
+    const int handle = Real().Create(path, ec);
+    if (handle >= 0)
+        journalHandles_.insert(handle);
+    return handle;
+}
+
+void FaultyFileOps::Remove(const std::filesystem::path& path, std::error_code& ec) {
+    if (Count(Step::Remove, true, true, ec))
         return;
-    detail::SystemFileOps().MakeWritable(path, ec);
+    Real().Remove(path, ec);
+}
+
+void FaultyFileOps::SyncFolder(const std::filesystem::path& folder, std::error_code& ec) {
+    if (Count(Step::SyncFolder, true, true, ec) || skipSync_)
+        return;
+    Real().SyncFolder(folder, ec);
 }
 
 } // namespace kestrel::testing

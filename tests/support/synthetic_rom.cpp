@@ -1,6 +1,7 @@
 #include "synthetic_rom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -193,6 +194,14 @@ std::vector<std::uint64_t> DifferingOffsets(const std::vector<std::uint8_t>& bef
         if (before[i] != after[i])
             offsets.push_back(i);
     return offsets;
+}
+
+void UseStateFolder(const fs::path& folder) {
+#ifdef _WIN32
+    _wputenv_s(L"LOCALAPPDATA", folder.c_str());
+#else
+    ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+#endif
 }
 
 TempDir::TempDir() {

@@ -62,6 +62,10 @@ void FillBytes(const std::filesystem::path& path, std::uint64_t offset, std::uin
 std::vector<std::uint64_t> DifferingOffsets(const std::vector<std::uint8_t>& before,
                                             const std::vector<std::uint8_t>& after);
 
+// Makes `folder` the user's state folder for this process (XDG_STATE_HOME; LOCALAPPDATA
+// on Windows), where a save puts its journal when the ROM's folder cannot hold it.
+void UseStateFolder(const std::filesystem::path& folder);
+
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {
 public:

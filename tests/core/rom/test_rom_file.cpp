@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"Busy", std::errc::text_file_busy, true, Kind::NoPermission},
         OpenFailure{"NotARegularFile", std::errc::is_a_directory, false, Kind::NotRegularFile},
         OpenFailure{"IoErrorReading", std::errc::io_error, false, Kind::ReadFailed},
-        OpenFailure{"IoErrorWriting", std::errc::io_error, true, Kind::WriteFailed}),
+        // Nothing was written when the open failed: the file is unchanged.
+        OpenFailure{"IoErrorWriting", std::errc::io_error, true, Kind::NotWritten},
+        OpenFailure{"Directory", std::errc::is_a_directory, true, Kind::NotRegularFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class OpenFile : public ::testing::Test {

@@ -342,12 +342,16 @@ TEST_P(BadFile, DirectoryIsRefused) {
     EXPECT_TRUE(fs::is_directory(f.rom));
 }
 
+// The mode changes only when the open for writing is refused (as root it never is,
+// so the refusal comes from the seam; the clearing itself is the real one).
 TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
     RomFixture f(GetParam());
     fs::permissions(f.rom, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     StarterValues values = RetailValues(f.build());
     values.species[0] = 152;
-    f.Write(values);
+    testing::FaultyFileOps ops;
+    ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
+    detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(), values);
     EXPECT_EQ(f.Read()->species[0], 152);
     const fs::perms mode = ModeOf(f.rom);
     EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none);
@@ -355,6 +359,21 @@ TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
     // Only the owner's write permission is added (Windows has one read-only attribute).
     EXPECT_EQ(mode & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
 #endif
+}
+
+// A file that opens for writing keeps its mode: a file writable through its group or
+// other bits is written without a change of mode.
+TEST_P(BadFile, WritableFileKeepsItsMode) {
+    RomFixture f(GetParam());
+    fs::permissions(f.rom, fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
+    const fs::perms mode = ModeOf(f.rom);
+    testing::FaultyFileOps ops;
+    StarterValues values = RetailValues(f.build());
+    values.species[1] = 25;
+    detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(), values);
+    EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::MakeWritable), 0);
+    EXPECT_EQ(ModeOf(f.rom), mode);
+    EXPECT_EQ(f.Read()->species[1], 25);
 }
 
 // As root the permission bits do not stop an open, so the refusal comes from the seam.
@@ -378,6 +397,7 @@ TEST_P(BadFile, NoPermissionToClearReadOnlyIsRefusedUnchanged) {
     RomFixture f(GetParam());
     const auto before = testing::ReadWholeFile(f.rom);
     testing::FaultyFileOps ops;
+    ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
     ops.FailAt(testing::FaultyFileOps::Step::MakeWritable, 0, true,
                std::errc::operation_not_permitted);
     try {
@@ -404,7 +424,11 @@ TEST(NeitherFamily, ReadsNothingAndWritesNothingButClearsReadOnly) {
         SCOPED_TRACE(family);
         EXPECT_EQ(ReadStarters(f.rom, family, f.A(), f.Bt(), f.C()), std::nullopt);
         fs::permissions(f.rom, fs::perms::owner_read);
-        WriteStarters(f.rom, family, f.A(), f.Bt(), f.C(), RetailValues(f.build()));
+        testing::FaultyFileOps ops; // the open for writing is refused, as for a non-root user
+        ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false,
+                          std::errc::permission_denied);
+        detail::WriteStartersWith(ops, f.rom, family, f.A(), f.Bt(), f.C(),
+                                  RetailValues(f.build()));
         EXPECT_NE(ModeOf(f.rom) & fs::perms::owner_write, fs::perms::none);
     }
     EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
