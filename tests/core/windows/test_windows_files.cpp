@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <string>
@@ -61,6 +63,16 @@ TEST(WindowsFiles, PathsWithSpacesAndCharactersBeyondTheCodePage) {
     }
 }
 
+// Whether an open for writing is refused on a read-only file. Wine run by root is not:
+// the attribute becomes the mode of a Unix file, and root opens it all the same.
+bool ReadOnlyRefusesWriting(const fs::path& file) {
+    const int handle = _wopen(file.c_str(), _O_WRONLY | _O_BINARY);
+    if (handle < 0)
+        return true;
+    _close(handle);
+    return false;
+}
+
 TEST(WindowsFiles, WriteClearsTheReadOnlyAttributeAndARefusedWriteKeepsIt) {
     TempDir dir;
     const testing::Build build = testing::EnglishFireRed();
@@ -68,8 +80,12 @@ TEST(WindowsFiles, WriteClearsTheReadOnlyAttributeAndARefusedWriteKeepsIt) {
     testing::MakeRetailRom(rom, build);
     ASSERT_TRUE(SetFileAttributesW(rom.c_str(), FILE_ATTRIBUTE_READONLY));
 
+    // The mark is cleared only when it stood in the way of the write.
+    const bool refused = ReadOnlyRefusesWriting(rom);
     Write(rom, build, SomeValues());
-    EXPECT_EQ(GetFileAttributesW(rom.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ((GetFileAttributesW(rom.c_str()) & FILE_ATTRIBUTE_READONLY) != 0, !refused)
+        << (refused ? "the mark that refused the write was kept"
+                    : "the mark was cleared though nothing refused the write");
     EXPECT_EQ(Read(rom, build)->species, SomeValues().species);
 
     // Too short for the family: refused before the mark is touched.
