@@ -528,9 +528,22 @@ class WindowTest : public QObject {
         QComboBox* chosen = Combo(QStringLiteral("cboRivalItem(1)"));
         const int index = typed->findText(name);
         QVERIFY(index > 0);
-        // The name is wider than the field, or the test shows nothing.
-        QVERIFY(typed->lineEdit()->fontMetrics().horizontalAdvance(name) >
-                typed->lineEdit()->width());
+        // The name is wider than the field, or the test shows nothing. Where the
+        // platform's font is narrow enough for it to fit (Tahoma on Windows), both fields
+        // get a larger one.
+        const auto fits = [&] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            return typed->lineEdit()->fontMetrics().horizontalAdvance(name) <=
+                   typed->lineEdit()->width();
+        };
+        QFont font = typed->font();
+        for (int i = 0; i < 8 && font.pointSizeF() > 0 && fits(); ++i) {
+            font.setPointSizeF(font.pointSizeF() * 1.2);
+            typed->setFont(font);
+            chosen->setFont(font);
+        }
+        QVERIFY(!fits());
         Type(typed, keys);
         Leave(typed);
         QCOMPARE(typed->currentIndex(), index);
