@@ -1,11 +1,14 @@
 #pragma once
 
-// The whole public interface of kestrel_core: identification of a ROM build and the
-// reading and writing of its starter values. Standard C++ only.
+// The whole public interface of kestrel_core: identification of a ROM build, the
+// reading and writing of its starter values, and the check for an unmodified retail
+// image. Standard C++ only.
+#include "rom/crc32.h"
 #include "rom/rom_error.h"
 #include "rom/rom_header.h"
 #include "rom/rom_match.h"
 #include "starters/encoding.h"
+#include "starters/retail_check.h"
 #include "starters/starter_io.h"
 #include "starters/starter_values.h"
 #include "starters/trainer_records.h"

@@ -147,14 +147,11 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
                                          std::string_view rivalOffset,
                                          std::string_view giftCodeOffset,
                                          const StarterValues& values) {
-    std::vector<ByteWrite> writes;
     const FamilyMap* map = detail::MapForFamily(family);
     if (map == nullptr)
-        return writes;
+        return {};
     const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
-    writes.reserve(40);
-    for (const Slot& slot : map->inWriteOrder)
-        AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+    std::vector<ByteWrite> writes = detail::PlanValueWrites(path, *map, bases, values);
 
     // A rival's item takes effect only when its trainer record says the party carries
     // items; an entry without an item leaves its record as it is.
@@ -187,6 +184,15 @@ std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
 }
 
 namespace detail {
+
+std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const FamilyMap& map,
+                                       const Bases& bases, const StarterValues& values) {
+    std::vector<ByteWrite> writes;
+    writes.reserve(40);
+    for (const Slot& slot : map.inWriteOrder)
+        AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+    return writes;
+}
 
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,

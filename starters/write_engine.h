@@ -3,6 +3,7 @@
 // The all-or-nothing write behind WriteStarters, with its file layer as a parameter so
 // that tests can make any one step fail.
 #include "rom/rom_file.h"
+#include "starters/field_map.h"
 #include "starters/starter_io.h"
 
 #include <span>
@@ -20,6 +21,11 @@ void ApplyWrites(FileOps& ops, const std::filesystem::path& path,
 // joined into one read. Results are in the order of `offsets`.
 inline constexpr std::uint64_t kRunGap = 4096;
 std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
+
+// The bytes of the values alone, in write order, without the trainer records' flags.
+// Throws RomError NoByteForm like PlanStarterWrites; reads no file.
+std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const FamilyMap& map,
+                                       const Bases& bases, const StarterValues& values);
 
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,
