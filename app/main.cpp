@@ -1,6 +1,6 @@
 // Start-up: the application, its language and icon, and the main window.
-#include "app/strings.h"
-#include "ui/frmMain.h"
+#include "localiser.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

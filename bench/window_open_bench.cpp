@@ -1,7 +1,7 @@
 // "Open ROM..." with a chosen 32 MiB image, in the real window: identification, the
 // fourteen values read and put into the controls through their rules. Goal: under 5 ms.
+#include "main_window.h"
 #include "synthetic_rom.h"
-#include "ui/frmMain.h"
 
 #include <benchmark/benchmark.h>
 

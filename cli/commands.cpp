@@ -5,7 +5,7 @@
 #include "cli/fields.h"
 #include "cli/patch_files.h"
 #include "cli/text_output.h"
-#include "starters/kestrel_core.h"
+#include "kestrel_core.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "cli/fields.h"
 
-#include "ui/name_lists.h"
+#include "name_lists.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The kestrel-cli executable run as a user runs it, against synthetic ROMs: every
 // command line's effect on the whole file, its output and its exit code.
 #include "patch_applier.h"
-#include "starters/kestrel_core.h"
+#include "kestrel_core.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>

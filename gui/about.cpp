@@ -1,0 +1,91 @@
+#include "about.h"
+
+#include "about_dialog.h"
+#include "localiser.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace kestrel {
+namespace {
+
+QString g_programDir;
+QString g_installPrefix;
+ReadmeOpener g_opener;
+
+bool OpenWithPlatformViewer(const QString& path) {
+#ifdef _WIN32
+    // Passed as its own argument, the path is quoted for us: a folder with blanks works.
+    return QProcess::startDetached(QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)});
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+QString Text(int id, const char* english) {
+    const QString text = S(id);
+    return text.isEmpty() ? QString::fromUtf8(english) : text;
+}
+
+} // namespace
+
+void ShowAbout(QWidget* owner) {
+    frmAbout form(owner);
+    form.exec();
+}
+
+QStringList ReadmeLocations(const QString& programDir, const QString& installPrefix) {
+    const QString name = QStringLiteral("Readme.txt");
+    const QString docs = QStringLiteral("share/doc/kestrel/") + name;
+    QStringList places;
+    for (const QString& place :
+         {QDir(programDir).filePath(name), QDir(programDir).filePath(QStringLiteral("../") + docs),
+          QDir(installPrefix).filePath(docs)}) {
+        const QString clean = QDir::cleanPath(place);
+        if (!places.contains(clean))
+            places.append(clean);
+    }
+    return places;
+}
+
+void SetReadmeSearch(const QString& programDir, const QString& installPrefix) {
+    g_programDir = programDir;
+    g_installPrefix = installPrefix;
+}
+
+void SetReadmeOpener(ReadmeOpener opener) {
+    g_opener = std::move(opener);
+}
+
+void ShowReadme(QWidget* owner) {
+    const QString programDir =
+        g_programDir.isEmpty() ? QCoreApplication::applicationDirPath() : g_programDir;
+    const QString prefix =
+        g_installPrefix.isEmpty() ? QStringLiteral(KESTREL_INSTALL_PREFIX) : g_installPrefix;
+    const QStringList places = ReadmeLocations(programDir, prefix);
+
+    for (const QString& place : places) {
+        if (!QFileInfo(place).isFile())
+            continue;
+        const bool opened = g_opener ? g_opener(place) : OpenWithPlatformViewer(place);
+        if (!opened) {
+            QMessageBox::warning(owner, QStringLiteral("Kestrel"),
+                                 S(3012).arg(QDir::toNativeSeparators(place)));
+        }
+        return;
+    }
+
+    QStringList shown;
+    for (const QString& place : places)
+        shown.append(QDir::toNativeSeparators(place));
+    QMessageBox::warning(owner, QStringLiteral("Kestrel"),
+                         Text(3010, "Readme.txt was not found. Kestrel looked for it here:\n%1")
+                             .arg(shown.join('\n')));
+}
+
+} // namespace kestrel

@@ -1,0 +1,254 @@
+#include "main_layout.h"
+
+#include "input_rules.h"
+#include "list_combo.h"
+#include "localiser.h"
+#include "name_lists.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kestrel {
+namespace {
+
+template <typename W> W* Named(W* widget, const QString& name, int stringId = 0) {
+    widget->setObjectName(name);
+    if (stringId != 0)
+        widget->setProperty(kStringIdProperty, stringId);
+    return widget;
+}
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int stringId,
+                    const QRect& place) {
+    auto* frame = Named(new QGroupBox(caption, parent), name, stringId);
+    frame->setGeometry(place);
+    return frame;
+}
+
+// A borderless panel inside a frame.
+QWidget* AddPanel(QWidget* parent, const char* name, const QRect& place) {
+    auto* panel = Named(new QWidget(parent), QLatin1String(name));
+    panel->setGeometry(place);
+    return panel;
+}
+
+QStringList NameList(std::span<const std::string_view> names) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string_view name : names)
+        list.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return list;
+}
+
+QLineEdit* AddLevelBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = Named(new QLineEdit(QStringLiteral("0"), parent), name);
+    box->setMaxLength(kLevelMaxLength);
+    box->setValidator(new LevelValidator(box));
+    box->setGeometry(place);
+    box->setEnabled(false);
+    return box;
+}
+
+ListCombo* AddCombo(const QStringList& names, QWidget* parent, const QString& name,
+                    const QRect& place) {
+    auto* combo = Named(new ListCombo(names, parent), name);
+    combo->setGeometry(place);
+    combo->setEnabled(false);
+    return combo;
+}
+
+void Embolden(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+struct NumberedFrame {
+    const char* name;
+    int stringId;
+    const char* caption;
+    int left;
+};
+
+constexpr std::array<NumberedFrame, 3> kBallFrames{{
+    {"fraPokeball1", 1029, "1st Pokéball", 0},
+    {"fraPokeball2", 1030, "2nd Pokéball", 2760},
+    {"fraPokeball3", 1031, "3rd Pokéball", 5520},
+}};
+
+struct RivalFrame {
+    const char* name;
+    int stringId;
+    const char* caption;
+    int left;
+    const char* levelLabel;
+    const char* itemLabel;
+};
+
+constexpr std::array<RivalFrame, 3> kRivalFrames{{
+    {"fraRival1", 1032, "1st Pokémon", 0, "Label4", "Label5"},
+    {"fraRival2", 1033, "2nd Pokémon", 2760, "Label8", "Label7"},
+    {"fraRival3", 1034, "3rd Pokémon", 5520, "Label10", "Label9"},
+}};
+
+} // namespace
+
+void MainControls::setupUi(QMainWindow* window) {
+    const auto addLabel = [this](QWidget* parent, const char* name, const QString& caption,
+                                 int stringId, int left, int top) {
+        auto* label = Named(new QLabel(caption, parent), QLatin1String(name), stringId);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->move(Px(left), Px(top));
+        labels.push_back(label);
+        return label;
+    };
+
+    // Menus.
+    auto* bar = window->menuBar();
+    mnuFile = Named(bar->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
+    mnuFile->menuAction()->setProperty(kStringIdProperty, 1000);
+    const auto addAction = [](QMenu* menu, const char* name, const char* caption, int stringId,
+                              const QKeySequence& shortcut) {
+        auto* action =
+            Named(menu->addAction(QString::fromUtf8(caption)), QLatin1String(name), stringId);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    mnuOpenROM =
+        addAction(mnuFile, "mnuOpenROM", "Open ROM...", 1001, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuReLoadROM = addAction(mnuFile, "mnuReLoadROM", "Reload ROM", 1002, QKeySequence(Qt::Key_F5));
+    mnuSaveROM =
+        addAction(mnuFile, "mnuSaveROM", "Save ROM", 1003, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFile->addSeparator();
+    mnuExit = addAction(mnuFile, "mnuExit", "Exit", 1004, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuReLoadROM->setEnabled(false);
+    mnuSaveROM->setEnabled(false);
+    mnuHelp = Named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
+    mnuHelp->menuAction()->setProperty(kStringIdProperty, 1005);
+    mnuReadme = addAction(mnuHelp, "mnuReadme", "Readme", 1006, QKeySequence(Qt::Key_F1));
+    mnuInfo = addAction(mnuHelp, "mnuInfo", "About", 1007, QKeySequence());
+
+    auto* client = Named(new QWidget(window), QStringLiteral("client"));
+    client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+    window->setCentralWidget(client);
+
+    // The banner lies behind everything that follows; a missing picture leaves it empty.
+    auto* banner = Named(new QLabel(client), QStringLiteral("banner"));
+    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner-main.png")));
+    banner->setGeometry(0, 0, 580, 100);
+
+    // ROM Information.
+    auto* info = AddFrame(client, QStringLiteral("fraROMInfo"), QStringLiteral("ROM Information"),
+                          1009, Twips(120, 1680, 8415, 855));
+    addLabel(info, "Label1", QStringLiteral("Name:"), 1010, 240, 360);
+    lblROMName = addLabel(info, "lblROMName", QStringLiteral("???"), 0, 960, 360);
+    addLabel(info, "Label21", QStringLiteral("Code:"), 1011, 3480, 360);
+    lblROMCode = addLabel(info, "lblROMCode", QStringLiteral("???"), 0, 4200, 360);
+    addLabel(info, "Label6", QStringLiteral("Language:"), 1012, 5640, 360);
+    lblROMLang = addLabel(info, "lblROMLang", QStringLiteral("???"), 0, 7080, 360);
+    for (QLabel* label : {lblROMName, lblROMCode, lblROMLang})
+        Embolden(label);
+
+    const QStringList species = NameList(SpeciesNames());
+    const QStringList items = NameList(ItemNames());
+
+    // Your Starter Pokémon.
+    auto* starters =
+        AddFrame(client, QStringLiteral("Frame2"), QStringLiteral("Your Starter Pokémon"), 1013,
+                 Twips(120, 2700, 8415, 2340));
+    auto* picture1 = AddPanel(starters, "Picture1", Twips(120, 360, 8175, 1815));
+    for (std::size_t i = 0; i < kBallFrames.size(); ++i) {
+        const NumberedFrame& row = kBallFrames[i];
+        auto* ball = AddFrame(picture1, QLatin1String(row.name), QString::fromUtf8(row.caption),
+                              row.stringId, Twips(row.left, 0, 2655, 900));
+        cboList[i] = AddCombo(species, ball, Indexed("cboList", static_cast<int>(i)),
+                              Twips(240, 360, 2175, 315));
+    }
+    auto* frame1 = AddFrame(picture1, QStringLiteral("Frame1"), QStringLiteral("Level/Item"), 1025,
+                            Twips(1680, 960, 4695, 855));
+    Label2 = addLabel(frame1, "Label2", QStringLiteral("Level"), 1026, 480, 405);
+    Label2->setEnabled(false);
+    txtStarterLevel =
+        AddLevelBox(frame1, QStringLiteral("txtStarterLevel"), Twips(1080, 360, 495, 285));
+    Label3 = addLabel(frame1, "Label3", QStringLiteral("Item"), 1027, 1920, 405);
+    Label3->setEnabled(false);
+    cboHeldItem =
+        AddCombo(items, frame1, QStringLiteral("cboHeldItem"), Twips(2520, 360, 1695, 315));
+    cmdDefault = Named(new QPushButton(QStringLiteral("Default"), picture1),
+                       QStringLiteral("cmdDefault"), 1028);
+    cmdDefault->setGeometry(Twips(6640, 1240, 1335, 375));
+    cmdDefault->setEnabled(false);
+
+    // Rival's Starter Pokémon.
+    auto* rival =
+        AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Rival's Starter Pokémon"), 1014,
+                 Twips(120, 5160, 8415, 2620));
+    auto* picture2 = AddPanel(rival, "Picture2", Twips(120, 240, 8175, 2295));
+    optMale = Named(new QRadioButton(QStringLiteral("Male (Brendan)"), picture2),
+                    QStringLiteral("optMale"), 1015);
+    optMale->setGeometry(Twips(4320, 40, 1935, 255));
+    optFemale = Named(new QRadioButton(QStringLiteral("Female (May)"), picture2),
+                      QStringLiteral("optFemale"), 1016);
+    optFemale->setGeometry(Twips(6360, 40, 1695, 255));
+    optFemale->setChecked(true);
+    optMale->setEnabled(false);
+    optFemale->setEnabled(false);
+    for (std::size_t k = 0; k < kRivalFrames.size(); ++k) {
+        const RivalFrame& row = kRivalFrames[k];
+        const int j = static_cast<int>(k);
+        auto* frame = AddFrame(picture2, QLatin1String(row.name), QString::fromUtf8(row.caption),
+                               row.stringId, Twips(row.left, 480, 2655, 1740));
+        cboList[k + 3] =
+            AddCombo(species, frame, Indexed("cboList", j + 3), Twips(240, 360, 2175, 315));
+        rivalLabels[2 * k] =
+            addLabel(frame, row.levelLabel, QStringLiteral("Level"), 1026, 240, 885);
+        txtRivalLevel[k] =
+            AddLevelBox(frame, Indexed("txtRivalLevel", j), Twips(840, 840, 495, 285));
+        rivalLabels[2 * k + 1] =
+            addLabel(frame, row.itemLabel, QStringLiteral("Item"), 1027, 240, 1245);
+        cboRivalItem[k] =
+            AddCombo(items, frame, Indexed("cboRivalItem", j), Twips(840, 1200, 1575, 315));
+    }
+    for (QLabel* label : rivalLabels)
+        label->setEnabled(false);
+
+    // The credit line.
+    auto* frame4 =
+        AddFrame(client, QStringLiteral("Frame4"), QString(), 0, Twips(120, 7920, 8415, 495));
+    auto* credit = addLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
+                            0, 3000, 195);
+    credit->setEnabled(false);
+    credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QWidget* previous = cboList[0];
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(cboList[1]);
+    chain(cboList[2]);
+    chain(txtStarterLevel);
+    chain(cboHeldItem);
+    chain(cmdDefault);
+    chain(optMale);
+    chain(optFemale);
+    for (std::size_t j = 0; j < 3; ++j) {
+        chain(cboList[j + 3]);
+        chain(txtRivalLevel[j]);
+        chain(cboRivalItem[j]);
+    }
+}
+
+} // namespace kestrel

@@ -1,0 +1,978 @@
+// The editor window driven as a user drives it: keys typed into the real controls, focus
+// moved with Tab, buttons clicked, message boxes read and closed. Every ROM is a
+// synthetic image made at run time (tests/support/synthetic_rom.h): a sparse file with a
+// retail header and the values an unmodified game holds, with single bytes poked where
+// a case needs them.
+#include "localiser.h"
+#include "synthetic_rom.h"
+#include "kestrel_ui.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace kestrel;
+using namespace kestrel::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes every message box as soon as it is shown, keeping what it said.
+class MessageRecorder : public QObject {
+  public:
+    struct Box {
+        QString title, text;
+        QMessageBox::Icon icon;
+        bool parented;
+    };
+
+    MessageRecorder() {
+        connect(&timer_, &QTimer::timeout, this, &MessageRecorder::Poll);
+        timer_.start(5);
+    }
+    QList<Box> boxes;
+    QStringList texts() const {
+        QStringList all;
+        for (const Box& box : boxes)
+            all << box.text;
+        return all;
+    }
+
+  private:
+    void Poll() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.append(
+                {box->windowTitle(), box->text(), box->icon(), box->parentWidget() != nullptr});
+            box->done(QMessageBox::Ok);
+        }
+    }
+    QTimer timer_;
+};
+
+// Every RSE save writes this opcode at C+5, the byte after the gift item's D.
+constexpr std::uint8_t kAddOpcode = 50;
+
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+void Poke16(const fs::path& rom, std::uint64_t offset, int value) {
+    PokeByte(rom, offset, static_cast<std::uint8_t>(value & 0xff));
+    PokeByte(rom, offset + 1, static_cast<std::uint8_t>(value >> 8));
+}
+
+void Set16(std::vector<std::uint8_t>& bytes, std::uint64_t offset, int value) {
+    bytes[offset] = static_cast<std::uint8_t>(value & 0xff);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+QString Caption(const QObject* object) {
+    if (auto* frame = qobject_cast<const QGroupBox*>(object))
+        return frame->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(object))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(object))
+        return label->text();
+    if (auto* action = qobject_cast<const QAction*>(object))
+        return action->text();
+    if (auto* menu = qobject_cast<const QMenu*>(object))
+        return menu->menuAction()->text();
+    return {};
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MessageRecorder> messages_;
+
+    template <typename T = QWidget> T* W(const QString& name) const {
+        T* found = window_->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QComboBox* Combo(const QString& name) const { return W<QComboBox>(name); }
+    QLineEdit* Edit(const QString& name) const { return W<QLineEdit>(name); }
+    QAction* Action(const QString& name) const { return W<QAction>(name); }
+
+    // A retail-like image, with the rival's trainer records where a retail build has them
+    // (party flags 0: no held items).
+    fs::path Retail(const Build& build, const std::string& name = "rom.gba") {
+        const fs::path rom = *dir_ / name;
+        MakeRetailRom(rom, build);
+        PutRivalRecords(rom, build);
+        return rom;
+    }
+    void Open(const fs::path& rom) { window_->OpenRomFile(Q(rom)); }
+
+    // Types into a control as a user would after selecting its whole text.
+    void Type(QWidget* control, const QString& text) {
+        control->setFocus(Qt::MouseFocusReason);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->lineEdit()->selectAll();
+        else
+            static_cast<QLineEdit*>(control)->selectAll();
+        QTest::keyClicks(control, text);
+    }
+    void Leave(QWidget* control) { QTest::keyClick(control, Qt::Key_Tab); }
+    // Shortcuts reach only the active window, which a closed message box hands back later.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Save() { Press(Qt::Key_S, Qt::ControlModifier); }
+
+    // A choice from the drop-down list with the mouse.
+    void Choose(QComboBox* combo, int index) {
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex entry = view->model()->index(index, 0);
+        view->scrollTo(entry);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+
+    void VerifyEmpty() {
+        for (int i = 0; i < 6; ++i) {
+            QComboBox* combo = Combo(QStringLiteral("cboList(%1)").arg(i));
+            QVERIFY(!combo->isEnabled());
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(combo->currentText(), QStringLiteral("No Pokémon"));
+        }
+        QStringList levels{QStringLiteral("txtStarterLevel")};
+        QStringList items{QStringLiteral("cboHeldItem")};
+        for (int j = 0; j < 3; ++j) {
+            levels << QStringLiteral("txtRivalLevel(%1)").arg(j);
+            items << QStringLiteral("cboRivalItem(%1)").arg(j);
+        }
+        for (const QString& name : levels) {
+            QVERIFY2(!Edit(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(Edit(name)->text(), QStringLiteral("0"));
+        }
+        for (const QString& name : items) {
+            QVERIFY2(!Combo(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(Combo(name)->currentText(), QStringLiteral("--------"));
+        }
+        for (const char* name :
+             {"Label2", "Label3", "Label4", "Label5", "Label7", "Label8", "Label9", "Label10"})
+            QVERIFY2(!W<QLabel>(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(!W(QStringLiteral("cmdDefault"))->isEnabled());
+        QVERIFY(!W(QStringLiteral("optMale"))->isEnabled());
+        QVERIFY(!W(QStringLiteral("optFemale"))->isEnabled());
+        QVERIFY(W<QRadioButton>(QStringLiteral("optFemale"))->isChecked());
+        QVERIFY(!Action(QStringLiteral("mnuSaveROM"))->isEnabled());
+        QVERIFY(!Action(QStringLiteral("mnuReLoadROM"))->isEnabled());
+        QVERIFY(Action(QStringLiteral("mnuOpenROM"))->isEnabled());
+    }
+
+    void VerifyLoaded(bool rse) {
+        QVERIFY(Action(QStringLiteral("mnuSaveROM"))->isEnabled());
+        QVERIFY(Action(QStringLiteral("mnuReLoadROM"))->isEnabled());
+        QVERIFY(Combo(QStringLiteral("cboRivalItem(2)"))->isEnabled());
+        QVERIFY(Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
+        QVERIFY(W(QStringLiteral("cmdDefault"))->isEnabled());
+        QCOMPARE(W(QStringLiteral("optMale"))->isEnabled(), rse);
+    }
+
+  private slots:
+    void init() {
+        SetLanguage(Language::English);
+        dir_ = std::make_unique<TempDir>();
+        messages_ = std::make_unique<MessageRecorder>();
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        messages_.reset();
+        dir_.reset();
+    }
+
+    void startsEmptyWithEveryControlNamed() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(window_->centralWidget()->size(), QSize(577, 567));
+        QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        VerifyEmpty();
+        for (const char* name : {"lblROMName", "lblROMCode", "lblROMLang"})
+            QCOMPARE(W<QLabel>(QLatin1String(name))->text(), QStringLiteral("???"));
+        for (const char* name :
+             {"fraROMInfo", "Frame2", "Frame3", "Frame4", "fraPokeball1", "fraPokeball2",
+              "fraPokeball3", "Frame1", "fraRival1", "fraRival2", "fraRival3", "Picture1",
+              "Picture2", "Label1", "Label21", "Label6", "mnuFile", "mnuHelp"})
+            QVERIFY2(window_->findChild<QObject*>(QLatin1String(name)), name);
+        QVERIFY(Action(QStringLiteral("mnuExit"))->isEnabled());
+        QVERIFY(Action(QStringLiteral("mnuReadme"))->isEnabled());
+        QVERIFY(Action(QStringLiteral("mnuInfo"))->isEnabled());
+        QCOMPARE(Action(QStringLiteral("mnuOpenROM"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(Action(QStringLiteral("mnuReLoadROM"))->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Action(QStringLiteral("mnuSaveROM"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(Action(QStringLiteral("mnuExit"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(Action(QStringLiteral("mnuReadme"))->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void tabOrderFollowsTheFrames() {
+        Open(Retail(EnglishEmerald()));
+        const QStringList order{"cboList(0)",       "cboList(1)",      "cboList(2)",
+                                "txtStarterLevel",  "cboHeldItem",     "cmdDefault",
+                                "optMale",          "optFemale",       "cboList(3)",
+                                "txtRivalLevel(0)", "cboRivalItem(0)", "cboList(4)",
+                                "txtRivalLevel(1)", "cboRivalItem(1)", "cboList(5)",
+                                "txtRivalLevel(2)", "cboRivalItem(2)"};
+        QWidget* widget = W(order.front());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            widget = widget->nextInFocusChain();
+            while (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy())
+                widget = widget->nextInFocusChain();
+            QCOMPARE(widget->objectName(), order[i]);
+        }
+    }
+
+    void levelBoxKeepsDigitsUpTo100_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("150 becomes 100 at the third digit") << "150"
+                                                            << "100";
+        QTest::newRow("255 becomes 100") << "255"
+                                         << "100";
+        QTest::newRow("25 stays") << "25"
+                                  << "25";
+        QTest::newRow("leading zeros stay") << "007"
+                                            << "007";
+        QTest::newRow("letters, minus and blanks are dropped") << "4a- 2"
+                                                               << "42";
+        QTest::newRow("never more than three characters") << "0000"
+                                                          << "000";
+    }
+    void levelBoxKeepsDigitsUpTo100() {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Open(Retail(EnglishEmerald()));
+        QLineEdit* box = Edit(QStringLiteral("txtRivalLevel(1)"));
+        Type(box, keys);
+        QCOMPARE(box->text(), shown);
+    }
+
+    void levelBoxBackspaceAndPaste() {
+        Open(Retail(EnglishFireRed()));
+        QLineEdit* box = Edit(QStringLiteral("txtStarterLevel"));
+        Type(box, QStringLiteral("25"));
+        QCOMPARE(box->text(), QStringLiteral("25"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        Leave(box);
+        QCOMPARE(box->text(), QStringLiteral("0")); // left empty
+
+        QApplication::clipboard()->setText(QStringLiteral("4x"));
+        Type(box, QString());
+        box->selectAll();
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("0")); // rejected whole
+        QApplication::clipboard()->setText(QStringLiteral("98765"));
+        box->selectAll();
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("100")); // cut to "987", then the limit
+    }
+
+    void comboTextBecomesASelectionOnLeaving_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("char: the first that begins with it") << "cboList(0)"
+                                                             << "char" << 4 << "Charmander";
+        QTest::newRow("mew: a whole name before a longer one") << "cboList(1)"
+                                                               << "mew" << 151 << "Mew";
+        QTest::newRow("PIDGEOT: whole name, any case") << "cboList(5)"
+                                                       << "PIDGEOT" << 18 << "Pidgeot";
+        QTest::newRow("zz: nothing matches, text stays") << "cboList(2)"
+                                                         << "zz" << -1 << "zz";
+        QTest::newRow("empty text selects entry 0") << "cboList(3)"
+                                                    << "" << 0 << "No Pokémon";
+        QTest::newRow("item by the start of its name") << "cboHeldItem"
+                                                       << "rare" << 68 << "Rare Candy";
+        QTest::newRow("item tea: Tea, not Teachy TV") << "cboHeldItem"
+                                                      << "tea" << 369 << "Tea";
+        QTest::newRow("empty item text selects no item") << "cboRivalItem(0)"
+                                                         << "" << 0 << "--------";
+    }
+    void comboTextBecomesASelectionOnLeaving() {
+        QFETCH(QString, combo);
+        QFETCH(QString, keys);
+        QFETCH(int, index);
+        QFETCH(QString, shown);
+        Open(Retail(EnglishFireRed()));
+        QComboBox* box = Combo(combo);
+        Type(box, keys);
+        if (keys.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        Leave(box);
+        QCOMPARE(box->currentIndex(), index);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->count(), box->objectName().startsWith(QLatin1String("cboList")) ? 411 : 375);
+    }
+
+    void enterSettlesTheTextWithoutInserting() {
+        Open(Retail(EnglishEmerald()));
+        QComboBox* box = Combo(QStringLiteral("cboList(1)"));
+        Type(box, QStringLiteral("squir"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->currentIndex(), 7);
+        QCOMPARE(box->currentText(), QStringLiteral("Squirtle"));
+        Type(box, QStringLiteral("Nothing Like It"));
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(box->count(), 411);
+        QCOMPARE(box->currentIndex(), -1);
+    }
+
+    void rseItemLimit_data() {
+        QTest::addColumn<bool>("rse");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("RSE: Oak's Parcel becomes HM08") << true << 349 << 346;
+        QTest::newRow("RSE: the last item becomes HM08") << true << 374 << 346;
+        QTest::newRow("RSE: 347 stays") << true << 347 << 347;
+        QTest::newRow("FRLG: Oak's Parcel stays") << false << 349 << 349;
+    }
+    void rseItemLimit() {
+        QFETCH(bool, rse);
+        QFETCH(int, chosen);
+        QFETCH(int, kept);
+        Open(Retail(rse ? EnglishEmerald() : EnglishFireRed()));
+        QComboBox* rival = Combo(QStringLiteral("cboRivalItem(1)"));
+        Choose(rival, chosen);
+        QCOMPARE(rival->currentIndex(), kept);
+        QComboBox* held = Combo(QStringLiteral("cboHeldItem"));
+        Choose(held, chosen);
+        QCOMPARE(held->currentIndex(), kept);
+        // A name typed and matched is limited the same way.
+        Type(rival, QStringLiteral("oak"));
+        Leave(rival);
+        QCOMPARE(rival->currentIndex(), rse ? 346 : 349);
+        QCOMPARE(rival->currentText(),
+                 rse ? QStringLiteral("HM08") : QStringLiteral("Oak's Parcel"));
+    }
+
+    void wheelActsOnlyOnTheFocusedCombo() {
+        Open(Retail(EnglishEmerald()));
+        QComboBox* rival = Combo(QStringLiteral("cboRivalItem(0)"));
+        rival->setCurrentIndex(346);
+        Combo(QStringLiteral("cboList(0)"))->setFocus();
+        const auto wheel = [rival](int steps) {
+            QWheelEvent event(QPointF(5, 5), rival->mapToGlobal(QPointF(5, 5)), QPoint(),
+                              QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(rival, &event);
+        };
+        wheel(1);
+        QCOMPARE(rival->currentIndex(), 346);
+        rival->setFocus();
+        wheel(1);
+        QCOMPARE(rival->currentIndex(), 347);
+        wheel(1);
+        QCOMPARE(rival->currentIndex(), 346); // 348 is beyond the RSE items
+    }
+
+    void loadedValuesGoThroughTheRules() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Poke16(rom, emerald.bFemale + 57, 360);    // rival's 1st item
+        PokeByte(rom, emerald.bFemale + 109, 150); // rival's 2nd level
+        PokeByte(rom, emerald.bFemale - 3, 101);   // rival's 3rd level
+        Open(rom);
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentText(), QStringLiteral("HM08"));
+        QCOMPARE(Edit(QStringLiteral("txtRivalLevel(1)"))->text(), QStringLiteral("100"));
+        QCOMPARE(Edit(QStringLiteral("txtRivalLevel(2)"))->text(), QStringLiteral("100"));
+        std::vector<std::uint8_t> expected = ReadWholeFile(rom);
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
+        Set16(expected, emerald.bFemale + 57, 346);
+        expected[emerald.bFemale + 109] = 100;
+        expected[emerald.bFemale - 3] = 100;
+        expected[emerald.c + 5] = kAddOpcode;
+        expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
+        QVERIFY(ReadWholeFile(rom) == expected);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+    }
+
+    void speciesOutsideTheListWarnsOnce() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Poke16(rom, emerald.a + 4, 0x01ff);         // 3rd ball: index 510
+        Poke16(rom, emerald.bFemale + 111, 0x01f0); // rival's 2nd: also outside
+        Open(rom);
+        QCOMPARE(messages_->texts(),
+                 QStringList{"ROM header seems corrupted. Save only at YOUR OWN RISK."});
+        QComboBox* third = Combo(QStringLiteral("cboList(2)"));
+        QCOMPARE(third->currentIndex(), -1);
+        QCOMPARE(third->currentText(), QString());
+        QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(0)")));
+        VerifyLoaded(true);
+        // Saved as species 0: the empty text selects entry 0.
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(PeekByte(rom, emerald.a + 4), 0);
+        QCOMPARE(PeekByte(rom, emerald.a + 5), 0);
+    }
+
+    void optionClickReloadsTheOtherRival() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Poke16(rom, emerald.bMale + 55, 25); // the male rival's 1st: Pikachu
+        Open(rom);
+        QComboBox* rivalFirst = Combo(QStringLiteral("cboList(3)"));
+        QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
+        auto* male = W<QRadioButton>(QStringLiteral("optMale"));
+        auto* female = W<QRadioButton>(QStringLiteral("optFemale"));
+        QTest::mouseClick(male, Qt::LeftButton);
+        QVERIFY(male->isChecked());
+        QCOMPARE(rivalFirst->currentText(), QStringLiteral("Pikachu"));
+        QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Treecko"));
+        // The chosen option again reloads nothing, so an edit stays.
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("9"));
+        QTest::mouseClick(male, Qt::LeftButton);
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
+        QTest::mouseClick(female, Qt::LeftButton);
+        QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("5"));
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void resetSelectingFemaleIsNoClick() {
+        Open(Retail(EnglishEmerald()));
+        QTest::mouseClick(W(QStringLiteral("optMale")), Qt::LeftButton);
+        window_->OpenRomFile(QString()); // Cancel: the reset selects optFemale from code
+        QVERIFY(messages_->boxes.isEmpty());
+        VerifyEmpty();
+    }
+
+    void defaultButton_data() {
+        QTest::addColumn<bool>("rse");
+        QTest::addColumn<QStringList>("species");
+        QTest::addColumn<QString>("starterLevel");
+        QTest::addColumn<QString>("heldItem");
+        QTest::newRow("RSE keeps the starter's level and item")
+            << true << QStringList{"Treecko", "Torchic", "Mudkip", "Torchic", "Mudkip", "Treecko"}
+            << "42"
+            << "Master Ball";
+        QTest::newRow("FRLG sets them")
+            << false << QStringList{"Bulbasaur",  "Squirtle",  "Charmander",
+                                    "Charmander", "Bulbasaur", "Squirtle"}
+            << "5"
+            << "--------";
+    }
+    void defaultButton() {
+        QFETCH(bool, rse);
+        QFETCH(QStringList, species);
+        QFETCH(QString, starterLevel);
+        QFETCH(QString, heldItem);
+        const fs::path rom = Retail(rse ? EnglishEmerald() : EnglishFireRed());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        for (int i = 0; i < 6; ++i)
+            Type(Combo(QStringLiteral("cboList(%1)").arg(i)), QStringLiteral("zubat"));
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        Type(Combo(QStringLiteral("cboHeldItem")), QStringLiteral("master"));
+        for (int j = 0; j < 3; ++j) {
+            Type(Edit(QStringLiteral("txtRivalLevel(%1)").arg(j)), QStringLiteral("64"));
+            Type(Combo(QStringLiteral("cboRivalItem(%1)").arg(j)), QStringLiteral("potion"));
+        }
+        Leave(Combo(QStringLiteral("cboRivalItem(2)")));
+        QTest::mouseClick(W(QStringLiteral("cmdDefault")), Qt::LeftButton);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Combo(QStringLiteral("cboList(%1)").arg(i))->currentText(), species[i]);
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), starterLevel);
+        QCOMPARE(Combo(QStringLiteral("cboHeldItem"))->currentText(), heldItem);
+        for (int j = 0; j < 3; ++j) {
+            QCOMPARE(Edit(QStringLiteral("txtRivalLevel(%1)").arg(j))->text(), QStringLiteral("5"));
+            QCOMPARE(Combo(QStringLiteral("cboRivalItem(%1)").arg(j))->currentIndex(), 0);
+        }
+        QVERIFY(ReadWholeFile(rom) == before); // nothing written until "Save ROM"
+    }
+
+    void cancelLeavesTheWindowEmpty() {
+        Open(Retail(EnglishEmerald()));
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("12"));
+        window_->OpenRomFile(QString());
+        VerifyEmpty();
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMName"))->text(), QStringLiteral("POKEMON EMER"));
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMCode"))->text(), QStringLiteral("BPEE"));
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), QStringLiteral("English"));
+        Press(Qt::Key_F5);
+        VerifyEmpty();
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void reloadDiscardsEditsAndDoesNothingWhenEmpty() {
+        Press(Qt::Key_F5);
+        VerifyEmpty();
+        Open(Retail(EnglishFireRed()));
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
+        Leave(Combo(QStringLiteral("cboList(0)")));
+        Press(Qt::Key_F5);
+        QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Bulbasaur"));
+        VerifyLoaded(false);
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void refusedAfterAccepted_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("unknown game keeps the last language") << "SOMETHING   "
+                                                              << "XYZW" << 0 << "English";
+        QTest::newRow("known prefix, unknown letter") << "POKEMON EMER"
+                                                      << "BPEQ" << 0 << "???";
+        QTest::newRow("known build without offsets") << "POKEMON RUBY"
+                                                     << "AXVE" << 3 << "English";
+        QTest::newRow("known code, unknown title") << "POKEMON XXXX"
+                                                   << "BPEE" << 0 << "English";
+    }
+    void refusedAfterAccepted() {
+        QFETCH(QString, title);
+        QFETCH(QString, code);
+        QFETCH(int, version);
+        QFETCH(QString, language);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path other = *dir_ / "other.gba";
+        MakeHeaderOnly(other, title.toStdString(), code.toStdString(),
+                       static_cast<std::uint8_t>(version), 16 * 1024 * 1024);
+        Open(other);
+        QCOMPARE(messages_->boxes.size(), 1);
+        const MessageRecorder::Box box = messages_->boxes.front();
+        QCOMPARE(box.title, QStringLiteral("Kestrel"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY(box.parented);
+        QCOMPARE(box.text,
+                 QStringLiteral("Loaded ROM is not supported.\n\nROM Information:\nName: ") +
+                     title + QStringLiteral("\nCode: ") + code);
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), language);
+        VerifyEmpty();
+    }
+
+    // Files that cannot be opened: the reason, the file's name, and nothing created.
+    void unreadableFilesAreRefused_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << -1 << "does not exist";
+        QTest::newRow("shorter than a header") << 100 << "is too short";
+        QTest::newRow("a header, but too short for the values") << 4096 << "is too short";
+    }
+    void unreadableFilesAreRefused() {
+        QFETCH(int, size);
+        QFETCH(QString, reason);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path rom = *dir_ / "broken.gba";
+        if (size >= 0) {
+            const Build emerald = EnglishEmerald();
+            MakeHeaderOnly(rom, emerald.title, emerald.code, 0, static_cast<std::uint64_t>(size));
+        }
+        Open(rom);
+        QCOMPARE(messages_->boxes.size(), 1);
+        const QString text = messages_->boxes.front().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(Q(rom))), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+        QCOMPARE(fs::exists(rom), size >= 0);
+        VerifyEmpty();
+        Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+    }
+
+    void saveRefusesAFieldWithoutAValue() {
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("zz"));
+        Save();
+        QCOMPARE(messages_->texts(),
+                 QStringList{"The file " + QDir::toNativeSeparators(Q(rom)) +
+                             " was not saved: the text of the 2nd Pokéball matches no entry of "
+                             "its list."});
+        QVERIFY(ReadWholeFile(rom) == before);
+
+        // A text set by the program bypasses the key rule; the save still refuses it.
+        Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("torch"));
+        Edit(QStringLiteral("txtRivalLevel(2)"))->setText(QStringLiteral("x"));
+        Save();
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY(messages_->boxes.back().text.contains(
+            QStringLiteral("the level of the rival's 3rd Pokémon holds no number")));
+        QVERIFY(ReadWholeFile(rom) == before);
+    }
+
+    void saveRefusesAFileThatChanged_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed") << "remove"
+                                 << "does not exist";
+        QTest::newRow("shortened") << "shorten"
+                                   << "is too short";
+        QTest::newRow("another version") << "version"
+                                         << "no longer the ROM that was loaded";
+        QTest::newRow("another game") << "code"
+                                      << "no longer the ROM that was loaded";
+    }
+    void saveRefusesAFileThatChanged() {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        const fs::path rom = Retail(EnglishRuby());
+        Open(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
+        if (change == QLatin1String("remove"))
+            fs::remove(rom);
+        else if (change == QLatin1String("shorten"))
+            fs::resize_file(rom, 1024 * 1024);
+        else if (change == QLatin1String("version"))
+            PokeByte(rom, 0xBC, 1); // Ruby 1.1 has other offsets
+        else
+            PokeByte(rom, 0xAF, 'D');
+        const std::vector<std::uint8_t> before =
+            fs::exists(rom) ? ReadWholeFile(rom) : std::vector<std::uint8_t>();
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        QVERIFY2(messages_->boxes.front().text.contains(reason),
+                 qPrintable(messages_->boxes.front().text));
+        QVERIFY(messages_->boxes.front().text.contains(QDir::toNativeSeparators(Q(rom))));
+        if (change == QLatin1String("remove"))
+            QVERIFY(!fs::exists(rom));
+        else
+            QVERIFY(ReadWholeFile(rom) == before);
+    }
+
+    // Saving writes back what was loaded, even where the first name that begins with the
+    // shown text is another entry.
+    void saveKeepsUntouchedValues_data() {
+        QTest::addColumn<bool>("rse");
+        QTest::addColumn<int>("field"); // 0: 1st ball, 1: 2nd ball, 2: held item, 3: rival item
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Mew, not Mewtwo") << false << 0 << 151 << "Mew";
+        QTest::newRow("Pidgeot, not Pidgeotto") << false << 1 << 18 << "Pidgeot";
+        QTest::newRow("Tea, not Teachy TV") << false << 2 << 369 << "Tea";
+        QTest::newRow("a late ????????") << false << 3 << 348 << "????????";
+        QTest::newRow("an early ???????? after the first") << true << 3 << 53 << "????????";
+        QTest::newRow("RSE ???????? at 347") << true << 2 << 347 << "????????";
+    }
+    void saveKeepsUntouchedValues() {
+        QFETCH(bool, rse);
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        const Build build = rse ? EnglishEmerald() : EnglishFireRed();
+        const fs::path rom = Retail(build);
+        const QStringList names{"cboList(0)", "cboList(1)", "cboHeldItem", "cboRivalItem(1)"};
+        if (rse) {
+            const std::uint64_t item = static_cast<std::uint64_t>(build.bFemale + 113);
+            if (field == 2) {
+                // The gift item is M while D is 0, else 255 + D (M then 255, as saved).
+                PokeByte(rom, build.c + 2, static_cast<std::uint8_t>(value > 255 ? 255 : value));
+                PokeByte(rom, build.c + 4,
+                         static_cast<std::uint8_t>(value > 255 ? value - 255 : 0));
+            } else {
+                Poke16(rom, item, value);
+            }
+            PokeByte(rom, build.c + 5, kAddOpcode); // as every RSE save leaves it
+        } else {
+            const std::int64_t offsets[] = {build.a, build.a + 461, build.a + 218,
+                                            build.bMale + 10};
+            Poke16(rom, static_cast<std::uint64_t>(offsets[field]), value);
+        }
+        Open(rom);
+        QComboBox* combo = Combo(names[field]);
+        QCOMPARE(combo->currentIndex(), value);
+        QCOMPARE(combo->currentText(), shown);
+        std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        combo->setFocus();
+        Leave(combo);
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
+        QCOMPARE(combo->currentIndex(), value);
+        if (field == 3) // the one byte beyond the values: the rival's item takes effect
+            before[RivalRecordOffsets(build, false)[1]] = 2;
+        QVERIFY(ReadWholeFile(rom) == before);
+    }
+
+    // A write that fails at every byte from B on: the restore cannot put those back
+    // either, and the window must say so rather than claim the file is intact.
+    void failedWriteSaysWhetherTheFileWasRestored() {
+        const Build fireRed = EnglishFireRed();
+        const fs::path rom = Retail(fireRed);
+        Open(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
+        Type(Combo(QStringLiteral("cboList(4)")), QStringLiteral("pikachu"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = static_cast<rlim_t>(fireRed.a + 4096); // below B, above A
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Save();
+        setrlimit(RLIMIT_FSIZE, &old);
+        QCOMPARE(messages_->boxes.size(), 1);
+        const QString text = messages_->boxes.front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(Q(rom)) +
+                                 QStringLiteral(" could not be saved, and putting the old bytes "
+                                                "back failed too.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
+        QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
+    }
+
+    void roundTripRse() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Open(rom);
+        QTest::mouseClick(W(QStringLiteral("optMale")), Qt::LeftButton);
+        std::vector<std::uint8_t> expected = ReadWholeFile(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("bulb"));
+        Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("mew"));
+        Type(Combo(QStringLiteral("cboList(2)")), QStringLiteral("chimecho"));
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        Type(Combo(QStringLiteral("cboHeldItem")), QStringLiteral("master"));
+        Type(Combo(QStringLiteral("cboList(3)")), QStringLiteral("pika"));
+        Type(Edit(QStringLiteral("txtRivalLevel(0)")), QStringLiteral("77"));
+        Choose(Combo(QStringLiteral("cboRivalItem(0)")), 68);
+        Type(Edit(QStringLiteral("txtRivalLevel(2)")), QStringLiteral("3"));
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
+
+        const std::uint64_t a = static_cast<std::uint64_t>(emerald.a);
+        const std::uint64_t b = static_cast<std::uint64_t>(emerald.bMale);
+        const std::uint64_t c = static_cast<std::uint64_t>(emerald.c);
+        Set16(expected, a, 1);
+        Set16(expected, a + 2, 151);
+        Set16(expected, a + 4, 0x019b); // 410 is the game's 411
+        expected[c] = 42;
+        expected[c + 2] = 1; // Master Ball as M, with D = 0
+        expected[c + 4] = 0;
+        expected[c + 5] = kAddOpcode;
+        Set16(expected, b + 55, 25);
+        expected[b + 53] = 77;
+        Set16(expected, b + 57, 68);
+        expected[b - 3] = 3;
+        expected[RivalRecordOffsets(emerald, true)[0]] = 2; // the male rival's, not the female's
+        QVERIFY(ReadWholeFile(rom) == expected);
+
+        Open(rom);
+        QTest::mouseClick(W(QStringLiteral("optMale")), Qt::LeftButton);
+        const QStringList shown{"Bulbasaur", "Mew", "Chimecho", "Pikachu", "Mudkip", "Treecko"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Combo(QStringLiteral("cboList(%1)").arg(i))->currentText(), shown[i]);
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("42"));
+        QCOMPARE(Combo(QStringLiteral("cboHeldItem"))->currentText(),
+                 QStringLiteral("Master Ball"));
+        QCOMPARE(Edit(QStringLiteral("txtRivalLevel(0)"))->text(), QStringLiteral("77"));
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentText(),
+                 QStringLiteral("Rare Candy"));
+        QCOMPARE(Edit(QStringLiteral("txtRivalLevel(2)"))->text(), QStringLiteral("3"));
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void roundTripFrlg() {
+        const Build fireRed = EnglishFireRed();
+        const fs::path rom = Retail(fireRed);
+        Open(rom);
+        std::vector<std::uint8_t> expected = ReadWholeFile(rom);
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("squ"));
+        Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("char"));
+        Type(Combo(QStringLiteral("cboList(2)")), QStringLiteral("bulb"));
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("100"));
+        Type(Combo(QStringLiteral("cboHeldItem")), QStringLiteral("tea"));
+        Type(Combo(QStringLiteral("cboList(3)")), QStringLiteral("mewt"));
+        Type(Edit(QStringLiteral("txtRivalLevel(2)")), QStringLiteral("9"));
+        Type(Combo(QStringLiteral("cboRivalItem(1)")), QStringLiteral("oak"));
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
+
+        const std::uint64_t a = static_cast<std::uint64_t>(fireRed.a);
+        const std::uint64_t b = static_cast<std::uint64_t>(fireRed.bMale);
+        Set16(expected, a, 7);
+        Set16(expected, a + 461, 4);
+        Set16(expected, a + 515, 1);
+        expected[a + 217] = 100;
+        Set16(expected, a + 218, 369);
+        Set16(expected, a + 5, 150); // the rival's species lies in two places
+        Set16(expected, b + 16, 150);
+        expected[b - 2] = 9;
+        Set16(expected, b + 10, 349);
+        expected[RivalRecordOffsets(fireRed, true)[1]] = 2;
+        QVERIFY(ReadWholeFile(rom) == expected);
+
+        Open(rom);
+        const QStringList shown{"Squirtle", "Charmander", "Bulbasaur",
+                                "Mewtwo",   "Bulbasaur",  "Squirtle"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(Combo(QStringLiteral("cboList(%1)").arg(i))->currentText(), shown[i]);
+        QCOMPARE(Combo(QStringLiteral("cboHeldItem"))->currentText(), QStringLiteral("Tea"));
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(1)"))->currentText(),
+                 QStringLiteral("Oak's Parcel"));
+        QCOMPARE(Edit(QStringLiteral("txtRivalLevel(2)"))->text(), QStringLiteral("9"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("100"));
+    }
+
+    // A rival item whose trainer record cannot be found is saved, and the window says that
+    // the game will ignore it; one with a record is marked and needs no word.
+    void rivalItemWithoutRecordWarnsAfterSaving() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        const std::uint64_t lost = RivalRecordOffsets(emerald, false)[2];
+        PokeByte(rom, lost + 32, 2); // the 3rd Pokémon's record holds a party of two
+        Open(rom);
+        Choose(Combo(QStringLiteral("cboRivalItem(0)")), 13);
+        Choose(Combo(QStringLiteral("cboRivalItem(2)")), 200);
+        Save();
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.front().text,
+                 QStringLiteral("The file %1 was saved, but the game will ignore the item of the "
+                                "rival's 3rd Pokémon: the trainer record of that Pokémon could "
+                                "not be found in this ROM, so the game cannot be told to give it "
+                                "an item.")
+                     .arg(QDir::toNativeSeparators(Q(rom))));
+        QCOMPARE(PeekByte(rom, static_cast<std::uint64_t>(emerald.bFemale + 1)), 200); // saved
+        QCOMPARE(PeekByte(rom, lost), 0);
+        QCOMPARE(PeekByte(rom, RivalRecordOffsets(emerald, false)[0]), 2);
+
+        // Taking the item away again leaves the found record's flag as it is, warns nothing.
+        messages_->boxes.clear();
+        Choose(Combo(QStringLiteral("cboRivalItem(2)")), 0);
+        Save();
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    void droppedFileOpens() {
+        const fs::path rom = Retail(GermanLeafGreen());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(rom))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &drop);
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMCode"))->text(), QStringLiteral("BPGD"));
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), QStringLiteral("German"));
+        VerifyLoaded(false);
+    }
+
+    void openFilterMatchesTheThreeExtensions() {
+        const QString filter = frmMain::RomFilter().split(QStringLiteral(";;")).front();
+        QCOMPARE(filter.left(filter.indexOf(QLatin1Char('('))).trimmed(),
+                 QStringLiteral("GameBoy Advance ROMs"));
+        // Qt reads the patterns inside the parentheses, split at blanks.
+        const QRegularExpressionMatch inside =
+            QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(filter);
+        const QStringList patterns = inside.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(QDir::match(patterns, QStringLiteral("a.gba")), true);
+        QCOMPARE(QDir::match(patterns, QStringLiteral("b.AGB")), true);
+        QCOMPARE(QDir::match(patterns, QStringLiteral("c.bin")), true);
+        QCOMPARE(QDir::match(patterns, QStringLiteral("d.sav")), false);
+    }
+
+    // Each language: a handful of captions, the window's own caption always "Kestrel".
+    void captionsFollowTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("English") << Language::English
+                                 << QStringList{"Frame2", "mnuOpenROM", "cmdDefault", "optMale"}
+                                 << QStringList{"Your Starter Pokémon", "Open ROM...", "Default",
+                                                "Male (Brendan)"};
+        QTest::newRow("German") << Language::German
+                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1"}
+                                << QStringList{"Eigene Startpokémon", "Gegnerische Startpokémon",
+                                               "&Datei", "Erstes Pokéball"};
+        QTest::newRow("French")
+            << Language::French
+            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit"}
+            << QStringList{"Level/Item", "Level", "Default", "1st Pokémon", "Votre Pokémon Starter",
+                           "Sortir"};
+        QTest::newRow("Italian") << Language::Italian
+                                 << QStringList{"Frame1", "Label3", "mnuReadme", "fraROMInfo"}
+                                 << QStringList{"Livello/Strumento", "Strum.", "Leggimi",
+                                                "Informazioni ROM"};
+        QTest::newRow("Spanish") << Language::Spanish
+                                 << QStringList{"mnuInfo", "cmdDefault", "optFemale", "Label6"}
+                                 << QStringList{"Sobre Kestrel", "Restablecer", "Chica (Aura)",
+                                                "Idioma:"};
+        QTest::newRow("Dutch") << Language::Dutch
+                               << QStringList{"mnuOpenROM", "Frame3", "fraRival3", "mnuSaveROM"}
+                               << QStringList{"Rom Laden...", "Rivaals Starter Pokémon",
+                                              "Derde Pokémon", "ROM Opslaan"};
+    }
+    void captionsFollowTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, captions);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QObject* object = window_->findChild<QObject*>(names[i]);
+            QVERIFY2(object, qPrintable(names[i]));
+            QCOMPARE(Caption(object), captions[i]);
+        }
+        // A label grown to its translated text.
+        auto* label = W<QLabel>(QStringLiteral("Label6"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+
+        // Every caption fits before its field, and the rival options show their whole
+        // text inside their panel without overlapping.
+        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+                                "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
+                                "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
+                                "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
+        for (qsizetype i = 0; i < pairs.size(); i += 2) {
+            const QWidget* caption = W(pairs[i]);
+            const QWidget* field = W(pairs[i + 1]);
+            QVERIFY2(caption->geometry().right() < field->x(), qPrintable(pairs[i]));
+            QVERIFY(caption->x() >= 0);
+        }
+        const QWidget* male = W(QStringLiteral("optMale"));
+        const QWidget* female = W(QStringLiteral("optFemale"));
+        QVERIFY(male->width() >= male->sizeHint().width());
+        QVERIFY(female->width() >= female->sizeHint().width());
+        QVERIFY(male->geometry().right() < female->x());
+        QVERIFY(female->geometry().right() < female->parentWidget()->width());
+    }
+};
+
+Q_DECLARE_METATYPE(kestrel::Language)
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

@@ -1,0 +1,535 @@
+#include "localiser.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <array>
+#include <memory>
+#include <type_traits>
+
+using kestrel::Language;
+
+namespace {
+
+constexpr std::array<Language, 6> kAll{Language::English, Language::German,  Language::French,
+                                       Language::Italian, Language::Spanish, Language::Dutch};
+
+const char* NameOf(Language language) {
+    switch (language) {
+    case Language::English:
+        return "English";
+    case Language::German:
+        return "German";
+    case Language::French:
+        return "French";
+    case Language::Italian:
+        return "Italian";
+    case Language::Spanish:
+        return "Spanish";
+    case Language::Dutch:
+        return "Dutch";
+    }
+    return "?";
+}
+
+// The published table, one row per number, columns English, German, French, Italian,
+// Spanish, Dutch; nullptr is a number without text in that language. Typos and blanks
+// are the table's own and must stay.
+struct Row {
+    int id;
+    std::array<const char*, 6> text;
+};
+
+// clang-format off
+constexpr Row kTable[] = {
+    {2, {"About", "Über...", "L'information", "Informazioni su", "Sobre", "Info"}},
+    {1000, {"&File", "&Datei", "&Fichier", "&File", "&Archivo", "&Bestand"}},
+    {1001, {"Open ROM...", "ROM Öffnen...", "Charge ROM", "Apri ROM...", "Abrir ROM...", "Rom Laden..."}},
+    {1002, {"Reload ROM", "ROM neu laden", "Re-Charge ROM", "Ricarica ROM", "Actualizar ROM", "ROM Herladen"}},
+    {1003, {"Save ROM", "ROM speichern", "Enregistrer ROM", "Salva ROM", "Guardar ROM", "ROM Opslaan"}},
+    {1004, {"Exit", "Schließen", "Sortir", "Esci", "Salir", "Sluiten"}},
+    {1005, {"&Help", "&Hilfe", "&Aide", "&Aiuto", "&Ayuda", "&Help"}},
+    {1006, {"Readme", "Liesmich", "Readme", "Leggimi", "Leeme", "LeesMij"}},
+    {1007, {"About", "Info", "Info", "Info", "Sobre Kestrel", "Informatie"}},
+    {1009, {"ROM Information", "ROM Information", "L'information ROM", "Informazioni ROM", "Información de la ROM", "ROM Informatie"}},
+    {1010, {"Name:", "Name:", "Nom:", "Nome:", "Nombre:", "Naam:"}},
+    {1011, {"Code:", "Code:", "Code:", "Codice:", "Código:", "Code:"}},
+    {1012, {"Language:", "Sprache:", "Langue:", "Lingua:", "Idioma:", "Taal:"}},
+    {1013, {"Your Starter Pokémon", "Eigene Startpokémon", "Votre Pokémon Starter", "Tuoi Starter", "Tu Pokémon inicial", "Jouw Starter Pokémon"}},
+    {1014, {"Rival's Starter Pokémon", "Gegnerische Startpokémon", "Pokémon Rival Starter", "Starter del rivale", "Inicial del rival", "Rivaals Starter Pokémon"}},
+    {1015, {"Male (Brendan)", "Junge (Brix)", "Homme (Brice)", "Maschio (Brendon)", "Chico (Bruno)", "Mannelijk (Brendan)"}},
+    {1016, {"Female (May)", "Mädchen (Maike)", "Femme (Flora)", "Femmina (Vera)", "Chica (Aura)", "Vrouwelijk (May)"}},
+    {1017, {"ROM header seems corrupted. Save only at YOUR OWN RISK.", "Dein ROM Header scheint zerstört zu sein. Speichern auf eigene Gefahr.", "L'en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.", "L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.", "La cabecera de el ROM parece dañada. Guardar podría dañarlo.", "De ROM header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO."}},
+    {1018, {"Japanese", "Japanisch", "Japonais", "Giapponese", "Japonés", "Japans"}},
+    {1019, {"English", "Englisch", "Anglais", "Inglese", "Ingles", "Engels"}},
+    {1020, {"Italian", "Italienisch", "Italien", "Italiano", "Italiano", "Italiaans"}},
+    {1021, {"Spanish", "Spanisch", "Espagnol", "Spagnolo", "Español", "Spaans"}},
+    {1022, {"French", "Französisc", "Français", "Francese", "Francés", "Frans"}},
+    {1023, {"German", "Deutsch", "Alemand", "Tedesco", "Alemán", "Duits"}},
+    {1024, {"Loaded ROM is not supported.", "Das geladene ROM wird nicht unterstützt.", "ROM D'Uncompatible.", "La ROM caricata non è supportata.", "La ROM cargada no es aceptable.", "Deze ROM wordt niet ondersteund."}},
+    {1025, {"Level/Item", "Level/Item", nullptr, "Livello/Strumento", "Nivel/Objeto", "Level/Item"}},
+    {1026, {"Level", "Level", nullptr, "Livello", "Nivel", "Level"}},
+    {1027, {"Item", "Item", nullptr, "Strum.", "Objeto", "Item"}},
+    {1028, {"Default", "Standard", nullptr, "Default", "Restablecer", "Standaard"}},
+    {1029, {"1st Pokéball", "Erstes Pokéball", nullptr, "Prima Pokéball", "Primera Pokéball", "Eerste Pokéball"}},
+    {1030, {"2nd Pokéball", "Zweites Pokéball", nullptr, "Seconda Pokéball", "Segunda Pokéball", "Tweede Pokéball"}},
+    {1031, {"3rd Pokéball", "Drittes Pokéball", nullptr, "Terza Pokéball", "Tercera Pokéball", "Derde Pokéball"}},
+    {1032, {"1st Pokémon", "Erstes Pokémon", nullptr, "Primo Pokémon", "Primer Pokémon", "Eerste Pokémon"}},
+    {1033, {"2nd Pokémon", "Zweites Pokémon", nullptr, "Secondo Pokémon", "Segundo Pokémon", "Tweede Pokémon"}},
+    {1034, {"3rd Pokémon", "Drittes Pokémon", nullptr, "Terzo Pokémon", "Tercer Pokémon", "Derde Pokémon"}},
+    {1100, {"Opening ROM...", "Öffne ROM...", "Charge ROM...", "Apertura ROM...", "Abriendo ROM...", "ROM wordt geopent..."}},
+    {2000, {"Version", "Version", "Version", "Versione", "Versión", "Versie"}},
+    {2001, {"Description:", "Beschreibung:", "Description:", "Descrizione:", "Descripcion:", "Beschrijving:"}},
+    {2002, {"With this program you can easily change starter in a Pokémon Advance ROM. ", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec cette programme ce que vous pouvez changer starter en Pokémon Advance ROMs.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
+    {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROMs Compatible:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
+    {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Spanisch, Französisch und Deutsch)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japonais, Anglais, Italien, Espagne, Français and Alemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubi, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
+};
+// clang-format on
+
+// Messages of the window and the file layer: every language has them; English is fixed.
+struct Message {
+    int id;
+    const char* english;
+};
+
+// clang-format off
+constexpr Message kMessages[] = {
+    {3000, "The file %1 does not exist."},
+    {3001, "Kestrel is not allowed to open the file %1."},
+    {3002, "The file %1 is too short: it is not a complete ROM of this game."},
+    {3003, "The file %1 could not be read.\n%2"},
+    {3004, "The file %1 could not be saved.\n%2\nEvery byte was put back: the file is as it was before."},
+    {3005, "The file %1 could not be saved, and putting the old bytes back failed too.\n%2\nThe file may be damaged: use your copy of the ROM."},
+    {3006, "The file %1 was not saved: %2 holds a value that cannot be stored."},
+    {3007, "The file %1 was not saved: it is no longer the ROM that was loaded. Reload it and try again."},
+    {3008, "The file %1 was not saved: the text of %2 matches no entry of its list."},
+    {3009, "The file %1 was not saved: %2 holds no number."},
+    {3010, "Readme.txt was not found. Kestrel looked for it here:\n%1"},
+    {3011, "The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item."},
+    {3012, "Kestrel could not start a program to show %1."},
+    {3020, "the 1st Pokéball"},
+    {3021, "the 2nd Pokéball"},
+    {3022, "the 3rd Pokéball"},
+    {3023, "the rival's 1st Pokémon"},
+    {3024, "the rival's 2nd Pokémon"},
+    {3025, "the rival's 3rd Pokémon"},
+    {3026, "the starter's level"},
+    {3027, "the starter's item"},
+    {3028, "the level of the rival's 1st Pokémon"},
+    {3029, "the level of the rival's 2nd Pokémon"},
+    {3030, "the level of the rival's 3rd Pokémon"},
+    {3031, "the item of the rival's 1st Pokémon"},
+    {3032, "the item of the rival's 2nd Pokémon"},
+    {3033, "the item of the rival's 3rd Pokémon"},
+};
+// clang-format on
+
+bool IsMessage(int id) {
+    for (const Message& message : kMessages) {
+        if (message.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The table's text, or a null string where the table has none.
+QString Expected(int id, Language language) {
+    for (const Row& row : kTable) {
+        if (row.id == id) {
+            const char* text = row.text[static_cast<std::size_t>(language)];
+            return text ? QString::fromUtf8(text) : QString();
+        }
+    }
+    return {};
+}
+
+QSet<QString> PlaceholdersOf(const QString& text) {
+    QSet<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]+"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        found.insert(match.captured());
+    }
+    return found;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class TestStrings : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tableIsEmbedded();
+    void everyLanguageHasExactlyTheTablesNumbersAndTexts_data();
+    void everyLanguageHasExactlyTheTablesNumbersAndTexts();
+    void keepsTheTablesOwnSpelling_data();
+    void keepsTheTablesOwnSpelling();
+    void messagesAreWrittenInEveryLanguage_data();
+    void messagesAreWrittenInEveryLanguage();
+    void localizeFormFollowsTheTags_data();
+    void localizeFormFollowsTheTags();
+    void localizeFormTitleComesFromTheFormsOwnTag();
+    void localizeFormIgnoresBadInput();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
+    void languageForLocales_data();
+    void languageForLocales();
+    void systemLanguageFollowsTheEnvironment();
+};
+
+void TestStrings::tableIsEmbedded() {
+    for (const char* code : {"en", "de", "fr", "it", "es", "nl"}) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/i18n/kestrel_%1.qm").arg(QLatin1String(code))),
+                 code);
+    }
+}
+
+void TestStrings::everyLanguageHasExactlyTheTablesNumbersAndTexts_data() {
+    QTest::addColumn<Language>("language");
+    for (Language language : kAll) {
+        QTest::newRow(NameOf(language)) << language;
+    }
+}
+
+// Walks every number up to 9999, so a text that appears where the table has a gap, or
+// under a number the table does not have, is caught as surely as a lost one.
+void TestStrings::everyLanguageHasExactlyTheTablesNumbersAndTexts() {
+    QFETCH(Language, language);
+    kestrel::SetLanguage(language);
+    QCOMPARE(kestrel::CurrentLanguage(), language);
+    for (int id = 0; id < 10000; ++id) {
+        const QString actual = kestrel::S(id);
+        if (IsMessage(id)) {
+            QVERIFY2(!actual.isEmpty(), qPrintable(QStringLiteral("%1 has no text").arg(id)));
+            continue;
+        }
+        const QString expected = Expected(id, language);
+        if (actual != expected) {
+            QFAIL(qPrintable(
+                QStringLiteral("%1: got \"%2\", expected \"%3\"")
+                    .arg(id)
+                    .arg(actual, expected.isNull() ? QStringLiteral("(none)") : expected)));
+        }
+    }
+}
+
+void TestStrings::keepsTheTablesOwnSpelling_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English trailing blank")
+        << Language::English << 2002
+        << QStringLiteral(
+               "With this program you can easily change starter in a Pokémon Advance ROM. ");
+    QTest::newRow("English menu") << Language::English << 1000 << QStringLiteral("&File");
+    QTest::newRow("German Französisc") << Language::German << 1022 << QStringLiteral("Französisc");
+    QTest::newRow("German frame") << Language::German << 1013
+                                  << QStringLiteral("Eigene Startpokémon");
+    QTest::newRow("French ROM D'Uncompatible.")
+        << Language::French << 1024 << QStringLiteral("ROM D'Uncompatible.");
+    QTest::newRow("French gap") << Language::French << 1025 << QString();
+    QTest::newRow("Italian double blank")
+        << Language::Italian << 2004
+        << QStringLiteral("Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, "
+                          "Inglese, Italiano, Spagnolo, Francese, Tedesco)");
+    QTest::newRow("Spanish Ingles") << Language::Spanish << 1019 << QStringLiteral("Ingles");
+    QTest::newRow("Spanish About") << Language::Spanish << 1007 << QStringLiteral("Sobre Kestrel");
+    QTest::newRow("Dutch dialog title")
+        << Language::Dutch << 1100 << QStringLiteral("ROM wordt geopent...");
+    QTest::newRow("Dutch 2nd Pokémon")
+        << Language::Dutch << 1033 << QStringLiteral("Tweede Pokémon");
+}
+
+void TestStrings::keepsTheTablesOwnSpelling() {
+    QFETCH(Language, language);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    kestrel::SetLanguage(language);
+    QCOMPARE(kestrel::S(id), text);
+}
+
+void TestStrings::messagesAreWrittenInEveryLanguage_data() {
+    QTest::addColumn<Language>("language");
+    for (Language language : kAll) {
+        QTest::newRow(NameOf(language)) << language;
+    }
+}
+
+// A translation must fill the same placeholders and break the same lines as the English.
+void TestStrings::messagesAreWrittenInEveryLanguage() {
+    QFETCH(Language, language);
+    for (const Message& message : kMessages) {
+        kestrel::SetLanguage(Language::English);
+        const QString english = kestrel::S(message.id);
+        QCOMPARE(english, QString::fromUtf8(message.english));
+        kestrel::SetLanguage(language);
+        const QString text = kestrel::S(message.id);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(message.id)));
+        QCOMPARE(PlaceholdersOf(text), PlaceholdersOf(english));
+        QCOMPARE(text.count(QLatin1Char('\n')), english.count(QLatin1Char('\n')));
+        if (language != Language::English) {
+            QVERIFY2(text != english, qPrintable(QString::number(message.id)));
+        }
+    }
+}
+
+namespace {
+
+// A small window in the shape of the main one: a menu bar, a frame with a panel, tagged
+// and untagged controls. Tags come as numbers and as decimal text, as the window sets them.
+struct Form {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QMenu* file = nullptr;
+    QAction* open = nullptr;
+    QAction* separator = nullptr;
+    QAction* unparented = nullptr;
+    std::unique_ptr<QAction> unparentedOwner;
+
+    Form() {
+        window->setWindowTitle(QStringLiteral("Kestrel"));
+        auto* layout = new QVBoxLayout(window.get());
+        auto* bar = new QMenuBar(window.get());
+        layout->setMenuBar(bar);
+        file = bar->addMenu(QStringLiteral("&File"));
+        file->menuAction()->setProperty(kestrel::kStringIdProperty, 1000);
+        open = file->addAction(QStringLiteral("Open ROM..."));
+        open->setProperty(kestrel::kStringIdProperty, 1001);
+        separator = file->addSeparator();
+        unparentedOwner = std::make_unique<QAction>(QStringLiteral("Exit"));
+        unparented = unparentedOwner.get();
+        unparented->setProperty(kestrel::kStringIdProperty, QStringLiteral("1004"));
+        file->addAction(unparented);
+        QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+        help->menuAction()->setProperty(kestrel::kStringIdProperty, QStringLiteral("1005"));
+        QAction* about = help->addAction(QStringLiteral("About"));
+        about->setObjectName(QStringLiteral("about"));
+        about->setProperty(kestrel::kStringIdProperty, 1007);
+
+        auto* frame = Add<QGroupBox>(window.get(), "frame", QStringLiteral("Your Starter Pokémon"),
+                                     QStringLiteral("1013"));
+        layout->addWidget(frame);
+        auto* panel = new QWidget(frame);
+        panel->setObjectName(QStringLiteral("panel"));
+        Add<QLabel>(panel, "name", QStringLiteral("Name:"), 1010);
+        Add<QLabel>(panel, "zero", QStringLiteral("???"), QStringLiteral("0"));
+        Add<QLabel>(panel, "empty", QStringLiteral("???"), QString());
+        Add<QLabel>(panel, "untagged", QStringLiteral("???"), QVariant());
+        Add<QLabel>(panel, "unknown", QStringLiteral("Built in"), 2999);
+        Add<QPushButton>(panel, "default", QStringLiteral("Default"), QStringLiteral("1028"));
+        Add<QGroupBox>(panel, "level", QStringLiteral("Level/Item"), 1025);
+        Add<QRadioButton>(panel, "female", QStringLiteral("Female (May)"), 1016);
+    }
+
+    template <class W>
+    W* Add(QWidget* parent, const char* name, const QString& text, const QVariant& tag) {
+        auto* widget = new W(parent);
+        widget->setObjectName(QLatin1String(name));
+        if constexpr (std::is_same_v<W, QGroupBox>) {
+            widget->setTitle(text);
+        } else {
+            widget->setText(text);
+        }
+        if (tag.isValid()) {
+            widget->setProperty(kestrel::kStringIdProperty, tag);
+        }
+        return widget;
+    }
+
+    QString Caption(const QString& name) const {
+        if (name == QLatin1String("menu File")) {
+            return file->title();
+        }
+        if (name == QLatin1String("menu Help")) {
+            return window->findChildren<QMenu*>().at(1)->menuAction()->text();
+        }
+        if (name == QLatin1String("action Open")) {
+            return open->text();
+        }
+        if (name == QLatin1String("action Exit")) {
+            return unparented->text();
+        }
+        if (name == QLatin1String("action About")) {
+            return window->findChild<QAction*>(QStringLiteral("about"))->text();
+        }
+        if (name == QLatin1String("separator")) {
+            return separator->text();
+        }
+        QWidget* widget = window->findChild<QWidget*>(name);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            return label->text();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            return button->text();
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            return group->title();
+        }
+        return QStringLiteral("(no such control)");
+    }
+};
+
+} // namespace
+
+void TestStrings::localizeFormFollowsTheTags_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, Language language, const char* control,
+                        const QString& caption) {
+        QTest::newRow(name) << language << QString::fromLatin1(control) << caption;
+    };
+    row("German tagged label", Language::German, "name", QStringLiteral("Name:"));
+    row("German frame, text tag", Language::German, "frame", QStringLiteral("Eigene Startpokémon"));
+    row("German nested frame", Language::German, "level", QStringLiteral("Level/Item"));
+    row("German button", Language::German, "default", QStringLiteral("Standard"));
+    row("German option", Language::German, "female", QStringLiteral("Mädchen (Maike)"));
+    row("German menu", Language::German, "menu File", QStringLiteral("&Datei"));
+    row("German menu, text tag", Language::German, "menu Help", QStringLiteral("&Hilfe"));
+    row("German menu entry", Language::German, "action Open", QStringLiteral("ROM Öffnen..."));
+    row("German entry without parent", Language::German, "action Exit",
+        QStringLiteral("Schließen"));
+    row("German separator", Language::German, "separator", QString());
+    row("German tag 0", Language::German, "zero", QStringLiteral("???"));
+    row("German empty tag", Language::German, "empty", QStringLiteral("???"));
+    row("German no tag", Language::German, "untagged", QStringLiteral("???"));
+    row("German number without text", Language::German, "unknown", QStringLiteral("Built in"));
+    row("French label", Language::French, "name", QStringLiteral("Nom:"));
+    row("French menu entry", Language::French, "action Open", QStringLiteral("Charge ROM"));
+    row("French gap keeps the frame", Language::French, "level", QStringLiteral("Level/Item"));
+    row("French gap keeps the button", Language::French, "default", QStringLiteral("Default"));
+    row("French option", Language::French, "female", QStringLiteral("Femme (Flora)"));
+    row("Spanish About", Language::Spanish, "action About", QStringLiteral("Sobre Kestrel"));
+    row("Dutch menu", Language::Dutch, "menu File", QStringLiteral("&Bestand"));
+}
+
+void TestStrings::localizeFormFollowsTheTags() {
+    QFETCH(Language, language);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    kestrel::SetLanguage(language);
+    Form form;
+    kestrel::LocalizeForm(form.window.get());
+    QCOMPARE(form.Caption(control), caption);
+}
+
+void TestStrings::localizeFormTitleComesFromTheFormsOwnTag() {
+    kestrel::SetLanguage(Language::German);
+    Form main;
+    kestrel::LocalizeForm(main.window.get());
+    QCOMPARE(main.window->windowTitle(), QStringLiteral("Kestrel"));
+
+    QWidget about;
+    about.setWindowTitle(QStringLiteral("About"));
+    about.setProperty(kestrel::kStringIdProperty, QStringLiteral("2"));
+    auto* inner = new QWidget(&about);
+    inner->setWindowTitle(QStringLiteral("inner"));
+    inner->setProperty(kestrel::kStringIdProperty, 2);
+    kestrel::LocalizeForm(&about);
+    QCOMPARE(about.windowTitle(), QStringLiteral("Über..."));
+    QCOMPARE(inner->windowTitle(), QStringLiteral("inner"));
+}
+
+void TestStrings::localizeFormIgnoresBadInput() {
+    kestrel::SetLanguage(Language::Dutch);
+    kestrel::LocalizeForm(nullptr);
+    QWidget form;
+    form.setWindowTitle(QStringLiteral("Kestrel"));
+    form.setProperty(kestrel::kStringIdProperty, QStringLiteral("abc"));
+    const auto add = [&form](const QVariant& tag) {
+        auto* label = new QLabel(QStringLiteral("built in"), &form);
+        label->setProperty(kestrel::kStringIdProperty, tag);
+        return label;
+    };
+    QLabel* words = add(QStringLiteral("Name"));
+    QLabel* negative = add(-1010);
+    QLabel* huge = add(QStringLiteral("99999999999999999999"));
+    QLabel* list = add(QStringList{QStringLiteral("1010")});
+    kestrel::LocalizeForm(&form);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Kestrel"));
+    for (QLabel* label : {words, negative, huge, list}) {
+        QCOMPARE(label->text(), QStringLiteral("built in"));
+    }
+    QCOMPARE(kestrel::S(0), QString());
+    QCOMPARE(kestrel::S(-2), QString());
+}
+
+void TestStrings::qtsOwnTextsFollowTheLanguage_data() {
+    QTest::addColumn<QList<Language>>("languages");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << QList<Language>{Language::German} << QStringLiteral("Abbrechen");
+    QTest::newRow("French") << QList<Language>{Language::French} << QStringLiteral("Annuler");
+    QTest::newRow("Italian") << QList<Language>{Language::Italian} << QStringLiteral("Annulla");
+    QTest::newRow("Spanish") << QList<Language>{Language::Spanish} << QStringLiteral("Cancelar");
+    QTest::newRow("Dutch") << QList<Language>{Language::Dutch} << QStringLiteral("Annuleren");
+    QTest::newRow("German, then English")
+        << QList<Language>{Language::German, Language::English} << QStringLiteral("Cancel");
+    QTest::newRow("Dutch, then French")
+        << QList<Language>{Language::Dutch, Language::French} << QStringLiteral("Annuler");
+}
+
+// Standard buttons take their text from Qt's own translations; an earlier language's
+// must be gone once another is chosen.
+void TestStrings::qtsOwnTextsFollowTheLanguage() {
+    QFETCH(QList<Language>, languages);
+    QFETCH(QString, cancel);
+    for (Language language : languages) {
+        kestrel::SetLanguage(language);
+    }
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+}
+
+void TestStrings::languageForLocales_data() {
+    QTest::addColumn<QStringList>("locales");
+    QTest::addColumn<Language>("language");
+    const auto row = [](const char* name, QStringList locales, Language language) {
+        QTest::newRow(name) << locales << language;
+    };
+    row("English", {QStringLiteral("en-US"), QStringLiteral("en")}, Language::English);
+    row("German of Austria", {QStringLiteral("de-AT")}, Language::German);
+    row("French of Canada, underscore", {QStringLiteral("fr_CA")}, Language::French);
+    row("Dutch of Belgium", {QStringLiteral("nl-BE"), QStringLiteral("fr-BE")}, Language::Dutch);
+    row("Italian, bare", {QStringLiteral("it")}, Language::Italian);
+    row("Spanish of Latin America", {QStringLiteral("es-419")}, Language::Spanish);
+    row("German with script", {QStringLiteral("de-Latn-CH")}, Language::German);
+    row("upper case", {QStringLiteral("DE-DE")}, Language::German);
+    row("first of the six wins",
+        {QStringLiteral("pt-BR"), QStringLiteral("es-ES"), QStringLiteral("de-DE")},
+        Language::Spanish);
+    row("English before German", {QStringLiteral("en-DE"), QStringLiteral("de-DE")},
+        Language::English);
+    row("Low German is not German", {QStringLiteral("nds-DE")}, Language::English);
+    row("none of the six", {QStringLiteral("ja-JP"), QStringLiteral("ko")}, Language::English);
+    row("C locale", {QStringLiteral("C")}, Language::English);
+    row("nothing", {}, Language::English);
+}
+
+void TestStrings::languageForLocales() {
+    QFETCH(QStringList, locales);
+    QFETCH(Language, language);
+    QCOMPARE(kestrel::LanguageForLocales(locales), language);
+}
+
+// Run by a second test entry that sets LANGUAGE and LANG; the plain run has nothing to check.
+void TestStrings::systemLanguageFollowsTheEnvironment() {
+    const QString expected = qEnvironmentVariable("KESTREL_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) {
+        QSKIP("needs KESTREL_EXPECTED_LANGUAGE, set by test_strings_system_language");
+    }
+    QCOMPARE(QString::fromLatin1(NameOf(kestrel::SystemLanguage())), expected);
+}
+
+QTEST_MAIN(TestStrings)
+#include "test_strings.moc"
