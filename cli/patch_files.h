@@ -1,12 +1,16 @@
 #pragma once
 
-// The file side of making a patch: reading the source (and the edited file) in pieces,
-// and writing the patch so that a failure leaves no half-written patch behind.
-// Every failure throws Failure with exit code 3 and a message naming the file.
+// The file side of making a patch: reading the source (and the edited file) in pieces
+// through the core's file layer, and writing the patch so that a failure leaves no
+// half-written patch behind and nothing but the patch ever changes. A file that cannot
+// be read throws RomError as the core does (a directory, FIFO or device is "not a
+// regular file", refused without waiting on it); other failures throw Failure with exit
+// code 3 and a message naming the file.
 #include "cli/patch_formats.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
 namespace kestrel::cli {
@@ -30,7 +34,14 @@ PatchInput Compare(const std::filesystem::path& original, const std::filesystem:
 std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
                                     const std::filesystem::path& source);
 
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`.
-void WriteWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Refuses (exit code 1) a patch name that is one of the inputs, under any name or link.
+void RefuseOverwritingInput(const std::filesystem::path& patch,
+                            std::initializer_list<std::filesystem::path> inputs);
+
+// Writes `bytes` to a new file beside `path`, created exclusively under a name no file
+// had (never through a link someone placed there), synced, then renamed over `path`.
+// A link at `path` is replaced, not followed; anything at `path` that is neither a
+// regular file nor a link (a directory, FIFO, device) is refused and left alone.
+void WritePatchFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace kestrel::cli

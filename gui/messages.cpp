@@ -72,6 +72,8 @@ QString RomErrorText(const RomError& error, const QString& path) {
         return S(kNoByteForm).arg(file, NoByteFormField(error));
     case RomError::Kind::NotLoadedBuild:
         return S(kNotLoadedBuild).arg(file);
+    case RomError::Kind::NotRegularFile:
+        return S(kReadFailed).arg(file, QString::fromUtf8(KindName(error.kind())));
     }
     return S(kReadFailed).arg(file, Detail(error));
 }

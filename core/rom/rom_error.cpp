@@ -31,6 +31,7 @@ const char* KindName(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed: return "write failed and the file could not be restored";
     case RomError::Kind::NoByteForm: return "value has no byte form";
     case RomError::Kind::NotLoadedBuild: return "not the loaded build";
+    case RomError::Kind::NotRegularFile: return "not a regular file";
     }
     return "unknown error";
 }

@@ -5,6 +5,8 @@
 namespace kestrel::detail {
 
 RomError::Kind OpenErrorKind(const std::error_code& ec, bool forWriting) {
+    if (ec == std::errc::is_a_directory)
+        return RomError::Kind::NotRegularFile;
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
         return RomError::Kind::NotFound;
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
@@ -18,8 +20,11 @@ RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWritin
     : ops_(ops), path_(path), forWriting_(forWriting) {
     std::error_code ec;
     handle_ = ops_.Open(path_, forWriting_, ec);
-    if (handle_ < 0 || ec)
-        throw RomError(OpenErrorKind(ec, forWriting_), path_, ec.message());
+    if (handle_ < 0 || ec) {
+        const RomError::Kind kind = OpenErrorKind(ec, forWriting_);
+        // The system's text would say "Is a directory" for a FIFO too.
+        throw RomError(kind, path_, kind == RomError::Kind::NotRegularFile ? "" : ec.message());
+    }
     size_ = ops_.Size(handle_, ec);
     if (ec) {
         std::error_code ignored;

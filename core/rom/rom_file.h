@@ -14,7 +14,8 @@ namespace kestrel::detail {
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    // Opens an existing regular file; never creates one. Returns a handle, or -1.
+    // Opens an existing regular file; never creates one, never waits (on a FIFO). Returns
+    // a handle, or -1; anything that is not a regular file fails with is_a_directory.
     virtual int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) = 0;
     virtual std::uint64_t Size(int handle, std::error_code& ec) = 0;
     // Reads or writes exactly `bytes.size()` bytes at `offset`; returns the count done.

@@ -113,16 +113,29 @@ public:
     }
 #else
     int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override {
-        // No O_CREAT: a missing file stays missing.
-        const int handle = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        // No O_CREAT: a missing file stays missing. O_NONBLOCK: the open of a FIFO
+        // returns at once instead of waiting for a writer; cleared once the handle is
+        // known to be a regular file.
+        const int handle =
+            ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
         if (handle < 0) {
             ec = LastError();
             return -1;
         }
         struct stat info {};
-        if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ec = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                       : std::make_error_code(std::errc::invalid_argument);
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
+            ::close(handle);
+            return -1;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ec = std::make_error_code(std::errc::is_a_directory);
+            ::close(handle);
+            return -1;
+        }
+        const int flags = ::fcntl(handle, F_GETFL);
+        if (flags == -1 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+            ec = LastError();
             ::close(handle);
             return -1;
         }

@@ -86,7 +86,8 @@ TEST(TextOutput, HeaderBytesForTerminalAndJson) {
     EXPECT_EQ(JsonString(Latin1ToUtf8(title)), "\"POKE\\u0000\xC3\xA9\\\\\\u0001\"");
     EXPECT_EQ(JsonString("say \"hi\"\n"), "\"say \\\"hi\\\"\\n\"");
     EXPECT_EQ(AsUtf8("Pok\xC3\xA9"), "Pok\xC3\xA9");
-    EXPECT_EQ(AsUtf8("Pok\xE9"), "Pok\xC3\xA9");
+    // A name that is not UTF-8 is not guessed at: each bad sequence is U+FFFD.
+    EXPECT_EQ(AsUtf8("Pok\xE9"), "Pok\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"NotPermitted", std::errc::operation_not_permitted, true, Kind::NoPermission},
         OpenFailure{"ReadOnlyFileSystem", std::errc::read_only_file_system, true, Kind::NoPermission},
         OpenFailure{"Busy", std::errc::text_file_busy, true, Kind::NoPermission},
+        OpenFailure{"NotARegularFile", std::errc::is_a_directory, false, Kind::NotRegularFile},
         OpenFailure{"IoErrorReading", std::errc::io_error, false, Kind::ReadFailed},
         OpenFailure{"IoErrorWriting", std::errc::io_error, true, Kind::WriteFailed}),
     [](const auto& info) { return std::string(info.param.name); });

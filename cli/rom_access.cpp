@@ -1,0 +1,151 @@
+#include "cli/rom_access.h"
+
+#include "cli/failure.h"
+
+#include <map>
+
+namespace kestrel::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRow {
+    std::string_view title;
+    std::string_view game;
+};
+constexpr GameRow kGames[] = {
+    {"POKEMON RUBY", "Ruby"},    {"POKEMON SAPP", "Sapphire"},  {"POKEMON EMER", "Emerald"},
+    {"POKEMON FIRE", "FireRed"}, {"POKEMON LEAF", "LeafGreen"},
+};
+
+// Why a header was not accepted; empty when it was.
+std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
+    if (match.accepted())
+        return {};
+    std::string reason;
+    auto add = [&](const std::string& part) { reason += (reason.empty() ? "" : ", ") + part; };
+    if (!match.language)
+        add("unknown code");
+    else if (*match.language == kUnknownLanguage)
+        add("unknown language letter");
+    if (!match.family)
+        add("unknown title");
+    if (reason.empty()) {
+        std::string_view game = header.title;
+        for (const GameRow& row : kGames)
+            if (row.title == header.title)
+                game = row.game;
+        add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(game) +
+            " version " + header.version + " has no offset row");
+    }
+    return reason;
+}
+
+} // namespace
+
+int ExitCodeOf(RomError::Kind kind) {
+    switch (kind) {
+    case RomError::Kind::TooShort:
+    case RomError::Kind::NoByteForm:
+    case RomError::Kind::NotLoadedBuild:
+        return kExitRefused;
+    case RomError::Kind::NotFound:
+    case RomError::Kind::NoPermission:
+    case RomError::Kind::NotRegularFile:
+    case RomError::Kind::ReadFailed:
+    case RomError::Kind::WriteFailed:
+    case RomError::Kind::RestoreFailed:
+        return kExitInputOutput;
+    }
+    return kExitInputOutput;
+}
+
+Identification Identify(const fs::path& path) {
+    Identification row{path, std::nullopt, {}, {}, {}, kExitDone};
+    try {
+        row.header = ReadRomHeader(path);
+    } catch (const RomError& error) {
+        row.exitCode = ExitCodeOf(error.kind());
+        if (error.kind() == RomError::Kind::TooShort)
+            row.reason = "too short (" + error.detail() + ")";
+        else
+            row.reason = std::string("unreadable (") + KindName(error.kind()) +
+                         (error.detail().empty() ? "" : ": " + error.detail()) + ")";
+        return row;
+    }
+    row.male = MatchRom(*row.header, true);
+    row.female = MatchRom(*row.header, false);
+    row.reason = RefusalReason(*row.header, row.male);
+    if (!row.reason.empty())
+        row.exitCode = kExitRefused;
+    return row;
+}
+
+RomAccess::RomAccess(const fs::path& path, bool maleRival)
+    : path_(path), header_(ReadRomHeader(path)), match_(MatchRom(header_, maleRival)) {
+    if (!match_.accepted())
+        throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
+                                        RefusalReason(header_, match_) + ")");
+}
+
+bool RomAccess::rse() const {
+    return *match_.family == "RSE";
+}
+
+std::string_view RomAccess::family() const {
+    return *match_.family;
+}
+
+StarterValues RomAccess::ReadValues() const {
+    const auto values = ReadStarters(path_, *match_.family, *match_.starterOffset,
+                                     *match_.rivalOffset, match_.giftCodeOffset.value_or(""));
+    return values.value_or(StarterValues{});
+}
+
+std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
+    std::array<RivalItemState, 3> states{};
+    const auto records = FindRivalRecords(path_, *match_.family, *match_.rivalOffset);
+    std::vector<std::uint64_t> found;
+    for (const auto& record : records)
+        if (record)
+            found.push_back(*record);
+    const std::vector<std::uint8_t> flags = ReadBytesAt(path_, found);
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (!records[j])
+            continue;
+        states[j].recordFound = true;
+        states[j].takesEffect = flags[next++] == kPartyFlagHeldItem;
+    }
+    return states;
+}
+
+std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) const {
+    const auto plan =
+        PlanStarterWrites(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
+                          match_.giftCodeOffset.value_or(""), values);
+    std::map<std::uint64_t, std::uint8_t> last;
+    for (const ByteWrite& write : plan)
+        last[write.offset] = write.value;
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(last.size());
+    for (const auto& entry : last)
+        offsets.push_back(entry.first);
+    const std::vector<std::uint8_t> before = ReadBytesAt(path_, offsets);
+    std::vector<ByteChange> changes;
+    std::size_t i = 0;
+    for (const auto& [offset, after] : last) {
+        if (before[i] != after)
+            changes.push_back({offset, before[i], after});
+        ++i;
+    }
+    return changes;
+}
+
+void RomAccess::Write(const StarterValues& values) const {
+    WriteStarters(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
+                  match_.giftCodeOffset.value_or(""), values);
+}
+
+} // namespace kestrel::cli

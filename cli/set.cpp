@@ -1,0 +1,84 @@
+// set: checks every value, then writes the ROM, prints the change (--dry-run) or writes
+// it as a patch (--patch).
+#include "cli/commands.h"
+#include "cli/failure.h"
+#include "cli/fields.h"
+#include "cli/patch_files.h"
+#include "cli/rom_access.h"
+#include "cli/text_output.h"
+
+namespace kestrel::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The values with every assignment applied; throws Failure (exit code 2) for the first
+// value refused.
+StarterValues AssignedValues(const RomAccess& rom, const Arguments& args) {
+    StarterValues values = rom.ReadValues();
+    for (const Assignment& assignment : args.assignments) {
+        try {
+            ValueOf(values, assignment.field->field) =
+                ResolveValue(*assignment.field, assignment.value, rom.rse());
+        } catch (const ValueRefused& refused) {
+            throw Failure(kExitRefused, rom.path().string() + ": " +
+                                            std::string(assignment.field->name) + ": " +
+                                            refused.what());
+        }
+    }
+    return values;
+}
+
+void PrintDryRun(std::ostream& out, const std::vector<ByteChange>& changes) {
+    if (changes.empty())
+        out << "no byte would change\n";
+    for (const ByteChange& change : changes)
+        out << change.offset << ": " << int{change.before} << " -> " << int{change.after} << '\n';
+}
+
+} // namespace
+
+std::string Bytes(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
+    const bool writesRom = !args.dryRun && !args.patchOut;
+    progress.nothingWritten = writesRom;
+    const RomAccess rom(args.files.front(), args.maleRival);
+    const StarterValues values = AssignedValues(rom, args);
+    const std::vector<ByteChange> changes = rom.PlannedChanges(values);
+
+    if (args.dryRun) {
+        PrintDryRun(out, changes);
+        return kExitDone;
+    }
+    if (args.patchOut) {
+        const fs::path& path = rom.path();
+        RefuseOverwritingInput(*args.patchOut, {path});
+        // Only BPS needs the whole file, for its CRC32s.
+        const PatchInput input = *args.patchFormat == PatchFormat::Bps
+                                     ? ScanWithRuns(path, RunsOf(changes))
+                                     : PatchInput{fs::file_size(path), RunsOf(changes), 0, 0};
+        WritePatchFile(*args.patchOut, MakePatch(*args.patchFormat, input, path));
+        progress.done = "the patch " + AsUtf8(args.patchOut->string()) + " was written, " +
+                        Bytes(changes.size()) + " changed";
+        out << AsUtf8(args.patchOut->string()) << ": patch written, " << Bytes(changes.size())
+            << " changed\n";
+        return kExitDone;
+    }
+    // Nothing to change, nothing written: the file keeps its mode and its time.
+    if (changes.empty()) {
+        out << AsUtf8(rom.path().string()) << ": nothing to change\n";
+        return kExitDone;
+    }
+    rom.Write(values);
+    progress.nothingWritten = false;
+    progress.done =
+        AsUtf8(rom.path().string()) + " was written, " + Bytes(changes.size()) + " changed";
+    out << AsUtf8(rom.path().string()) << ": " << Bytes(changes.size()) << " changed\n";
+    return kExitDone;
+}
+
+} // namespace kestrel::cli
