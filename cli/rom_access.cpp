@@ -1,8 +1,7 @@
 #include "cli/rom_access.h"
 
 #include "cli/failure.h"
-
-#include <map>
+#include "patch_files.h"
 
 namespace kestrel::cli {
 
@@ -122,25 +121,9 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
 }
 
 std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) const {
-    const auto plan =
-        PlanStarterWrites(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
-                          match_.giftCodeOffset.value_or(""), values);
-    std::map<std::uint64_t, std::uint8_t> last;
-    for (const ByteWrite& write : plan)
-        last[write.offset] = write.value;
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(last.size());
-    for (const auto& entry : last)
-        offsets.push_back(entry.first);
-    const std::vector<std::uint8_t> before = ReadBytesAt(path_, offsets);
-    std::vector<ByteChange> changes;
-    std::size_t i = 0;
-    for (const auto& [offset, after] : last) {
-        if (before[i] != after)
-            changes.push_back({offset, before[i], after});
-        ++i;
-    }
-    return changes;
+    return patch::ChangesOf(path_, PlanStarterWrites(path_, *match_.family, *match_.starterOffset,
+                                                     *match_.rivalOffset,
+                                                     match_.giftCodeOffset.value_or(""), values));
 }
 
 void RomAccess::Write(const StarterValues& values) const {

@@ -4,8 +4,8 @@
 // accepted ROM reading its values, planning a write and making it. The commands only
 // compute and print; how a ROM is opened, read and written is decided here alone.
 // Functions throw RomError as the core does (the caller turns it into a message once).
-#include "cli/patch_formats.h"
 #include "kestrel_core.h"
+#include "patch_formats.h"
 
 #include <array>
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace kestrel::cli {
+
+using patch::ByteChange;
 
 // The exit code of a core error: 2 for a file refused, 3 for one that cannot be used.
 int ExitCodeOf(RomError::Kind kind);

@@ -3,13 +3,14 @@
 #include "cli/commands.h"
 #include "cli/failure.h"
 #include "cli/fields.h"
-#include "cli/patch_files.h"
 #include "cli/rom_access.h"
 #include "cli/text_output.h"
+#include "patch_files.h"
 
 namespace kestrel::cli {
 
 namespace fs = std::filesystem;
+using patch::PatchInput;
 
 namespace {
 
@@ -58,10 +59,11 @@ int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
         const fs::path& path = rom.path();
         RefuseOverwritingInput(*args.patchOut, {path});
         // Only BPS needs the whole file, for its CRC32s.
-        const PatchInput input = *args.patchFormat == PatchFormat::Bps
-                                     ? ScanWithRuns(path, RunsOf(changes))
-                                     : PatchInput{fs::file_size(path), RunsOf(changes), 0, 0};
-        WritePatchFile(*args.patchOut, MakePatch(*args.patchFormat, input, path));
+        const PatchInput input =
+            *args.patchFormat == PatchFormat::Bps
+                ? patch::ScanWithRuns(path, patch::RunsOf(changes))
+                : PatchInput{fs::file_size(path), patch::RunsOf(changes), 0, 0};
+        patch::WritePatchFile(*args.patchOut, patch::MakePatch(*args.patchFormat, input, path));
         progress.done = "the patch " + AsUtf8(args.patchOut->string()) + " was written, " +
                         Bytes(changes.size()) + " changed";
         out << AsUtf8(args.patchOut->string()) << ": patch written, " << Bytes(changes.size())

@@ -98,9 +98,9 @@ NewFile::NewFile(fs::path path, std::string what) : path_(std::move(path)), what
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path_, ec);
     if (!ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
-        throw FileError(FileError::Kind::NotRegularFile, path_,
-                        path_.string() + ": not a regular file; " + what_ + " replaces only a file",
-                        "");
+        throw FileError(
+            FileError::Kind::NotRegularFile, path_,
+            path_.string() + ": not a regular file; a " + what_ + " replaces only a file", "");
 
     // Like mkstemp, but with the permissions any new file gets (mkstemp's are the
     // owner's alone).
@@ -124,7 +124,7 @@ NewFile::NewFile(fs::path path, std::string what) : path_(std::move(path)), what
     const std::error_code error = LastError();
     temporary_.clear();
     throw FileError(FileError::Kind::CreateFailed, path_,
-                    Message(path_, "cannot create " + what_, error), error.message());
+                    Message(path_, "cannot create the " + what_, error), error.message());
 }
 
 NewFile::~NewFile() {
@@ -154,7 +154,7 @@ void NewFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes)
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
-            Fail("cannot write " + what_,
+            Fail("cannot write the " + what_,
                  put < 0 ? LastError() : std::make_error_code(std::errc::io_error));
         done += static_cast<std::size_t>(put);
     }
@@ -162,20 +162,20 @@ void NewFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes)
 
 void NewFile::Resize(std::uint64_t size) {
     if (SetSize(handle_, size) != 0)
-        Fail("cannot write " + what_, LastError());
+        Fail("cannot write the " + what_, LastError());
 }
 
 void NewFile::Commit() {
     if (SyncFile(handle_) != 0)
-        Fail("cannot write " + what_, LastError());
+        Fail("cannot write the " + what_, LastError());
     const int handle = handle_;
     handle_ = -1;
     if (CloseFile(handle) != 0)
-        Fail("cannot write " + what_, LastError());
+        Fail("cannot write the " + what_, LastError());
     std::error_code ec;
     fs::rename(temporary_, path_, ec);
     if (ec)
-        Fail("cannot write " + what_, ec);
+        Fail("cannot write the " + what_, ec);
     committed_ = true;
     SyncFolder(path_.parent_path());
 }

@@ -16,7 +16,7 @@ class NewFile {
   public:
     // Refuses (NotRegularFile) a name held by anything but a regular file or a link, and
     // creates the temporary file exclusively, never through a link placed there.
-    // `what` names the file in messages ("the patch", "the copy").
+    // `what` names the file in messages ("patch", "copy").
     NewFile(std::filesystem::path path, std::string what);
     // Removes the temporary file unless Commit() succeeded.
     ~NewFile();

@@ -36,7 +36,7 @@ void CopyWithWrites(const fs::path& source, const fs::path& target,
     if (!sorted.empty())
         file.RequireRange(sorted.back().offset, 1);
 
-    NewFile copy(target, "the copy");
+    NewFile copy(target, "copy");
     std::vector<std::uint8_t> piece(
         static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
     auto next = sorted.begin();
