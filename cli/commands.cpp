@@ -25,7 +25,7 @@ int Dispatch(const Arguments& args, std::ostream& out, std::ostream& err, Progre
     case Command::Get:
         return RunGet(args, out);
     case Command::Set:
-        return RunSet(args, out, progress);
+        return RunSet(args, out, err, progress);
     case Command::Patch:
         return RunPatch(args, out, progress);
     }

@@ -32,7 +32,7 @@ struct Progress {
 // The commands. Each throws Failure or RomError; Run turns either into the message.
 int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunGet(const Arguments& args, std::ostream& out);
-int RunSet(const Arguments& args, std::ostream& out, Progress& progress);
+int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress& progress);
 int RunPatch(const Arguments& args, std::ostream& out, Progress& progress);
 
 // "1 byte", "3 bytes".

@@ -78,6 +78,11 @@ Identification Identify(const fs::path& path) {
     row.reason = RefusalReason(*row.header, row.male);
     if (!row.reason.empty())
         row.exitCode = kExitRefused;
+    try {
+        row.retail = CheckRetail(path, KnownRetailImages());
+    } catch (const RomError&) {
+        // The header was read: the rest failing is rare enough to show as no retail line.
+    }
     return row;
 }
 

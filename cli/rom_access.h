@@ -27,9 +27,11 @@ struct Identification {
     RomMatch male, female;           // with the male and with the female rival
     std::string reason;              // why it is not accepted; empty when it is
     int exitCode = 0;
+    std::optional<RetailCheck> retail; // none when the header or the file could not be read
 };
 
-// Never throws RomError: a file that cannot be read is a row with its reason.
+// Never throws RomError: a file that cannot be read is a row with its reason. Reads the
+// whole file for the retail check.
 Identification Identify(const std::filesystem::path& path);
 
 // Per rival frame: whether the trainer record was found, and whether its party flags

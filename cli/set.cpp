@@ -44,7 +44,7 @@ std::string Bytes(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
+int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress& progress) {
     const bool writesRom = !args.dryRun && !args.patchOut;
     progress.nothingWritten = writesRom;
     const RomAccess rom(args.files.front(), args.maleRival);
@@ -58,6 +58,7 @@ int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
     if (args.patchOut) {
         const fs::path& path = rom.path();
         RefuseOverwritingInput(*args.patchOut, {path});
+        const RetailCheck retail = *CheckRetail(path, KnownRetailImages());
         // Only BPS needs the whole file, for its CRC32s.
         const PatchInput input =
             *args.patchFormat == PatchFormat::Bps
@@ -68,6 +69,10 @@ int RunSet(const Arguments& args, std::ostream& out, Progress& progress) {
                         Bytes(changes.size()) + " changed";
         out << AsUtf8(args.patchOut->string()) << ": patch written, " << Bytes(changes.size())
             << " changed\n";
+        if (retail.image && retail.state != RetailState::Clean)
+            err << "kestrel-cli: warning: " << path.string() << " is " << retail.image->name
+                << " but not a clean retail image (" << RetailStateName(retail.state)
+                << "): the patch applies to this very file only\n";
         return kExitDone;
     }
     // Nothing to change, nothing written: the file keeps its mode and its time.

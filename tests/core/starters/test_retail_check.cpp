@@ -257,6 +257,26 @@ TEST(RetailCheck, StopsWhenAskedAndReportsAFailedRead) {
     EXPECT_THROW(CheckRetail(fixture.dir / "missing.gba", fixture.table()), RomError);
 }
 
+TEST(RetailCheck, TheShippedTableOnImagesForgedToItsCrcs) {
+    // Synthetic images whose last four bytes make their CRC32 a known retail image's.
+    for (const Build& build :
+         {testing::EnglishEmerald(), testing::EnglishRuby(2), testing::EnglishFireRed(1)}) {
+        testing::TempDir dir;
+        const fs::path rom = dir / "rom.gba";
+        testing::MakeKnownRetailRom(rom, build);
+        const RetailCheck clean = *CheckRetail(rom, KnownRetailImages());
+        EXPECT_EQ(clean.state, RetailState::Clean) << build.code;
+        ASSERT_NE(clean.image, nullptr);
+        EXPECT_EQ(clean.crc32, clean.image->crc32);
+
+        const RomMatch m = MatchRom(ReadRomHeader(rom), true);
+        WriteStarters(rom, *m.family, *m.starterOffset, *m.rivalOffset,
+                      m.giftCodeOffset.value_or(""), Edited(StarterValues{}));
+        EXPECT_EQ(CheckRetail(rom, KnownRetailImages())->state, RetailState::KestrelFieldsChanged)
+            << build.code;
+    }
+}
+
 TEST(RetailCheck, TheShippedTableHoldsTheFifteenKnownImages) {
     const auto table = KnownRetailImages();
     ASSERT_EQ(table.size(), 15u);
