@@ -1,28 +1,13 @@
 // The yardstick for the editor's start-up: a bare main window with the same ten
 // editable combo boxes (six of 411 names, four of 375), shown, then ended once it has
 // been painted and the event loop is idle, as `kestrel --quit-after-show` ends.
+#include "quit_when_shown.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QMainWindow>
-#include <QTimer>
 
 namespace {
-
-class QuitWhenShown : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !posted_) {
-            posted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool posted_ = false;
-};
 
 QStringList Names(int count) {
     QStringList names;
@@ -47,7 +32,7 @@ int main(int argc, char* argv[]) {
         combo->addItems(i < 6 ? species : items);
         combo->setGeometry(16 + (i % 3) * 184, 24 + (i / 3) * 60, 145, 21);
     }
-    QuitWhenShown quitter;
+    kestrel::QuitWhenShown quitter;
     window.installEventFilter(&quitter);
     window.show();
     return QApplication::exec();

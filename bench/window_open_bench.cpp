@@ -16,7 +16,7 @@ void BM_OpenAndLoad32MiB(benchmark::State& state, kestrel::testing::Build build)
     const auto rom = dir / "rom.gba";
     kestrel::testing::MakeRetailRom(rom, build, 32 * 1024 * 1024);
     const QString path = QString::fromStdString(rom.string());
-    kestrel::frmMain window;
+    kestrel::MainWindow window;
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -149,11 +149,11 @@ int ResolveValue(const FieldSpec& field, std::string_view text, bool rseFamily) 
     } else {
         index = ByName(field, text);
     }
-    if (field.kind == ValueKind::Item && rseFamily && index > kMaxRseItem)
+    if (field.kind == ValueKind::Item && rseFamily && index > kRseLastItem)
         throw ValueRefused(std::string(names[static_cast<std::size_t>(index)]) + " (" +
                            std::to_string(index) +
                            ") is not an item of the RSE family, whose items end at " +
-                           std::to_string(kMaxRseItem));
+                           std::to_string(kRseLastItem));
     return index;
 }
 

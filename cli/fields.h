@@ -3,6 +3,7 @@
 // The fourteen values as the command line names them, and the rules that turn a typed
 // value into an index: the same limits as the window's input rules.
 #include "starters/starter_values.h"
+#include "starters/value_rules.h"
 
 #include <array>
 #include <span>
@@ -37,9 +38,6 @@ inline constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {"rival3-level", Field::RivalLevel2, ValueKind::Level},
     {"rival3-item", Field::RivalItem2, ValueKind::Item},
 }};
-
-inline constexpr int kMaxLevel = 100;
-inline constexpr int kMaxRseItem = 347; // the last item the RSE family has
 
 // The field of that name (case-insensitive), or nullptr.
 const FieldSpec* FindField(std::string_view name);

@@ -74,7 +74,7 @@ void PrintJson(JsonWriter& json, const Identification& row) {
             json.Null();
         json.Key("offsets");
         if (m.starterOffset) {
-            const bool rse = m.family == "RSE";
+            const bool rse = m.family == FamilyName(Family::Rse);
             json.BeginObject(JsonWriter::Layout::Inline)
                 .Key("starter")
                 .NumberOrNull(Number(m.starterOffset))

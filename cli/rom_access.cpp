@@ -9,15 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRow {
-    std::string_view title;
-    std::string_view game;
-};
-constexpr GameRow kGames[] = {
-    {"POKEMON RUBY", "Ruby"},    {"POKEMON SAPP", "Sapphire"},  {"POKEMON EMER", "Emerald"},
-    {"POKEMON FIRE", "FireRed"}, {"POKEMON LEAF", "LeafGreen"},
-};
-
 // Why a header was not accepted; empty when it was.
 std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
     if (match.accepted())
@@ -31,10 +22,7 @@ std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
     if (!match.family)
         add("unknown title");
     if (reason.empty()) {
-        std::string_view game = header.title;
-        for (const GameRow& row : kGames)
-            if (row.title == header.title)
-                game = row.game;
+        const std::string_view game = IdentifyBuild(header, false).game;
         add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(game) +
             " version " + header.version + " has no offset row");
     }
@@ -48,6 +36,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::TooShort:
     case RomError::Kind::NoByteForm:
     case RomError::Kind::NotLoadedBuild:
+    case RomError::Kind::BadOffset:
         return kExitRefused;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
@@ -61,7 +50,7 @@ int ExitCodeOf(RomError::Kind kind) {
 }
 
 Identification Identify(const fs::path& path) {
-    Identification row{path, std::nullopt, {}, {}, {}, kExitDone};
+    Identification row{path, std::nullopt, {}, {}, {}, kExitDone, std::nullopt};
     try {
         row.header = ReadRomHeader(path);
     } catch (const RomError& error) {
@@ -94,7 +83,7 @@ RomAccess::RomAccess(const fs::path& path, bool maleRival)
 }
 
 bool RomAccess::rse() const {
-    return *match_.family == "RSE";
+    return *match_.family == FamilyName(Family::Rse);
 }
 
 std::string_view RomAccess::family() const {

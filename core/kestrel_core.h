@@ -4,6 +4,7 @@
 // reading and writing of its starter values, and the check for an unmodified retail
 // image. Standard C++ only.
 #include "rom/crc32.h"
+#include "rom/family.h"
 #include "rom/rom_error.h"
 #include "rom/rom_header.h"
 #include "rom/rom_match.h"
@@ -12,3 +13,4 @@
 #include "starters/starter_io.h"
 #include "starters/starter_values.h"
 #include "starters/trainer_records.h"
+#include "starters/value_rules.h"

@@ -1,8 +1,8 @@
 // Feeds arbitrary files through the header reader, the identification and the readers.
 // The input is the ROM file itself; its first 82 bytes (below the header at 0xA0) also
 // steer the run: family, bases as numbers or as raw text, values for a planned write.
-// Only RomError and std::invalid_argument (bases that are not decimal text) may escape
-// the core; anything else, or any sanitizer report, is a finding.
+// Only RomError may escape the core (for bases that are not decimal text too); anything
+// else, or any sanitizer report, is a finding.
 #include "kestrel_core.h"
 
 #include <unistd.h>
@@ -58,7 +58,6 @@ void Guarded(Step&& step) {
     try {
         step();
     } catch (const kestrel::RomError&) {
-    } catch (const std::invalid_argument&) {
     }
 }
 
@@ -91,12 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (header->title.size() != 12 || header->code.size() != 4 || header->version.empty())
             std::abort();
         for (const bool male : {true, false}) {
+            // The text interface must accept exactly what the typed one does.
             const kestrel::RomMatch match = kestrel::MatchRom(*header, male);
-            if (match.accepted())
-                Guarded([&] {
-                    kestrel::ReadStarters(rom, *match.family, *match.starterOffset,
-                                          *match.rivalOffset, match.giftCodeOffset.value_or(""));
-                });
+            const std::optional<kestrel::AcceptedRom> accepted = kestrel::AcceptRom(*header, male);
+            if (match.accepted() != accepted.has_value())
+                std::abort();
+            if (accepted)
+                Guarded([&] { kestrel::ReadStarters(rom, accepted->family, accepted->bases); });
         }
     }
 

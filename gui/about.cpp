@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "localiser.h"
+#include "string_ids.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -35,7 +36,7 @@ QString Text(int id, const char* english) {
 } // namespace
 
 void ShowAbout(QWidget* owner) {
-    frmAbout form(owner);
+    AboutDialog form(owner);
     form.exec();
 }
 
@@ -75,7 +76,7 @@ void ShowReadme(QWidget* owner) {
         const bool opened = g_opener ? g_opener(place) : OpenWithPlatformViewer(place);
         if (!opened) {
             QMessageBox::warning(owner, QStringLiteral("Kestrel"),
-                                 S(3012).arg(QDir::toNativeSeparators(place)));
+                                 S(kStrViewerNotStarted).arg(QDir::toNativeSeparators(place)));
         }
         return;
     }
@@ -83,9 +84,10 @@ void ShowReadme(QWidget* owner) {
     QStringList shown;
     for (const QString& place : places)
         shown.append(QDir::toNativeSeparators(place));
-    QMessageBox::warning(owner, QStringLiteral("Kestrel"),
-                         Text(3010, "Readme.txt was not found. Kestrel looked for it here:\n%1")
-                             .arg(shown.join('\n')));
+    QMessageBox::warning(
+        owner, QStringLiteral("Kestrel"),
+        Text(kStrReadmeNotFound, "Readme.txt was not found. Kestrel looked for it here:\n%1")
+            .arg(shown.join('\n')));
 }
 
 } // namespace kestrel

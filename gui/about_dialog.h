@@ -8,23 +8,26 @@ namespace kestrel {
 
 // The About window: version, description and the supported games under the banner.
 // Its children carry the object names and string numbers LocalizeForm works with.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
   public:
-    explicit frmAbout(QWidget* owner);
+    explicit AboutDialog(QWidget* owner);
 
     // Major, minor and revision of `version`, always three numbers ("1.4" gives "1.4.0").
     static QString VersionText(const QString& version);
 
   private:
-    void FitLabels();
+    void fitLabels();
 
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label12_ = nullptr;
+    QLabel* descriptionCaption_ = nullptr; // Label1
+    QLabel* compatibleCaption_ = nullptr;  // Label2
+    QLabel* versionCaption_ = nullptr;     // Label5
+    QLabel* version_ = nullptr;            // lblVersion
+    QLabel* description_ = nullptr;        // lblDescription
+    QLabel* compatibleRoms_ = nullptr;     // Label3
+    QLabel* credit_ = nullptr;             // Label12
 };
+
+// The name the window had when it was first written.
+using frmAbout = AboutDialog;
 
 } // namespace kestrel

@@ -63,8 +63,8 @@ void ComboLostFocusRule(QComboBox* combo) {
         SelectByText(combo, text);
 }
 
-void RseItemRule(QComboBox* combo, std::string_view family) {
-    if (family.size() == 3 && combo->currentIndex() > kRseLastItem)
+void RseItemRule(QComboBox* combo, std::optional<Family> family) {
+    if (family == Family::Rse && combo->currentIndex() > kRseLastItem)
         combo->setCurrentIndex(kRseItemReplacement);
 }
 

@@ -2,22 +2,21 @@
 
 // The rules that keep typed input in the level boxes and combo boxes within what a save
 // can write. The window connects them to its controls; each works on one control.
+#include "rom/family.h"
+#include "starters/value_rules.h"
+
 #include <QObject>
 #include <QValidator>
 
 #include <functional>
-#include <string_view>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
 
 namespace kestrel {
 
-inline constexpr int kMaxLevel = 100;
 inline constexpr int kLevelMaxLength = 3;
-// In the RSE family an item index above the last RSE item becomes its replacement.
-inline constexpr int kRseLastItem = 347;
-inline constexpr int kRseItemReplacement = 346;
 
 // Key rule of the level boxes: digits only, never more than three characters, whether
 // typed or pasted; deleting is always allowed.
@@ -43,9 +42,9 @@ bool SelectByText(QComboBox* combo, const QString& text);
 // Lost-focus rule of every combo: empty text selects entry 0, any other text goes
 // through SelectByText.
 void ComboLostFocusRule(QComboBox* combo);
-// Click and scroll rule of the item combos: in the RSE family (a three-letter family)
-// an index above 347 becomes 346.
-void RseItemRule(QComboBox* combo, std::string_view family);
+// Click and scroll rule of the item combos: in the RSE family an index above 347
+// becomes 346.
+void RseItemRule(QComboBox* combo, std::optional<Family> family);
 
 // Runs `rule` when the watched control loses the focus to another control of the
 // window, and when Enter is pressed in it (which it then swallows, so that the

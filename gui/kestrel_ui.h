@@ -7,3 +7,4 @@
 #include "list_combo.h"
 #include "main_layout.h"
 #include "messages.h"
+#include "starter_editor.h"

@@ -4,6 +4,7 @@
 #include "list_combo.h"
 #include "localiser.h"
 #include "name_lists.h"
+#include "string_ids.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace kestrel {
 namespace {
@@ -82,9 +85,9 @@ struct NumberedFrame {
 };
 
 constexpr std::array<NumberedFrame, 3> kBallFrames{{
-    {"fraPokeball1", 1029, "1st Pokéball", 0},
-    {"fraPokeball2", 1030, "2nd Pokéball", 2760},
-    {"fraPokeball3", 1031, "3rd Pokéball", 5520},
+    {"fraPokeball1", kStrPokeball1, "1st Pokéball", 0},
+    {"fraPokeball2", kStrPokeball2, "2nd Pokéball", 2760},
+    {"fraPokeball3", kStrPokeball3, "3rd Pokéball", 5520},
 }};
 
 struct RivalFrame {
@@ -97,9 +100,9 @@ struct RivalFrame {
 };
 
 constexpr std::array<RivalFrame, 3> kRivalFrames{{
-    {"fraRival1", 1032, "1st Pokémon", 0, "Label4", "Label5"},
-    {"fraRival2", 1033, "2nd Pokémon", 2760, "Label8", "Label7"},
-    {"fraRival3", 1034, "3rd Pokémon", 5520, "Label10", "Label9"},
+    {"fraRival1", kStrRivalPokemon1, "1st Pokémon", 0, "Label4", "Label5"},
+    {"fraRival2", kStrRivalPokemon2, "2nd Pokémon", 2760, "Label8", "Label7"},
+    {"fraRival3", kStrRivalPokemon3, "3rd Pokémon", 5520, "Label10", "Label9"},
 }};
 
 } // namespace
@@ -117,7 +120,7 @@ void MainControls::setupUi(QMainWindow* window) {
     // Menus.
     auto* bar = window->menuBar();
     mnuFile = Named(bar->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
-    mnuFile->menuAction()->setProperty(kStringIdProperty, 1000);
+    mnuFile->menuAction()->setProperty(kStringIdProperty, kStrFileMenu);
     const auto addAction = [](QMenu* menu, const char* name, const char* caption, int stringId,
                               const QKeySequence& shortcut) {
         auto* action =
@@ -126,19 +129,20 @@ void MainControls::setupUi(QMainWindow* window) {
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
-    mnuOpenROM =
-        addAction(mnuFile, "mnuOpenROM", "Open ROM...", 1001, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuReLoadROM = addAction(mnuFile, "mnuReLoadROM", "Reload ROM", 1002, QKeySequence(Qt::Key_F5));
-    mnuSaveROM =
-        addAction(mnuFile, "mnuSaveROM", "Save ROM", 1003, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuOpenROM = addAction(mnuFile, "mnuOpenROM", "Open ROM...", kStrOpenRom,
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuReLoadROM =
+        addAction(mnuFile, "mnuReLoadROM", "Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
+    mnuSaveROM = addAction(mnuFile, "mnuSaveROM", "Save ROM", kStrSaveRom,
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile->addSeparator();
-    mnuExit = addAction(mnuFile, "mnuExit", "Exit", 1004, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuExit = addAction(mnuFile, "mnuExit", "Exit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuReLoadROM->setEnabled(false);
     mnuSaveROM->setEnabled(false);
     mnuHelp = Named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
-    mnuHelp->menuAction()->setProperty(kStringIdProperty, 1005);
-    mnuReadme = addAction(mnuHelp, "mnuReadme", "Readme", 1006, QKeySequence(Qt::Key_F1));
-    mnuInfo = addAction(mnuHelp, "mnuInfo", "About", 1007, QKeySequence());
+    mnuHelp->menuAction()->setProperty(kStringIdProperty, kStrHelpMenu);
+    mnuReadme = addAction(mnuHelp, "mnuReadme", "Readme", kStrReadme, QKeySequence(Qt::Key_F1));
+    mnuInfo = addAction(mnuHelp, "mnuInfo", "About", kStrAbout, QKeySequence());
 
     auto* client = Named(new QWidget(window), QStringLiteral("client"));
     client->setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
@@ -151,12 +155,12 @@ void MainControls::setupUi(QMainWindow* window) {
 
     // ROM Information.
     auto* info = AddFrame(client, QStringLiteral("fraROMInfo"), QStringLiteral("ROM Information"),
-                          1009, Twips(120, 1680, 8415, 855));
-    addLabel(info, "Label1", QStringLiteral("Name:"), 1010, 240, 360);
+                          kStrRomInformation, Twips(120, 1680, 8415, 855));
+    addLabel(info, "Label1", QStringLiteral("Name:"), kStrRomName, 240, 360);
     lblROMName = addLabel(info, "lblROMName", QStringLiteral("???"), 0, 960, 360);
-    addLabel(info, "Label21", QStringLiteral("Code:"), 1011, 3480, 360);
+    addLabel(info, "Label21", QStringLiteral("Code:"), kStrRomCode, 3480, 360);
     lblROMCode = addLabel(info, "lblROMCode", QStringLiteral("???"), 0, 4200, 360);
-    addLabel(info, "Label6", QStringLiteral("Language:"), 1012, 5640, 360);
+    addLabel(info, "Label6", QStringLiteral("Language:"), kStrRomLanguage, 5640, 360);
     lblROMLang = addLabel(info, "lblROMLang", QStringLiteral("???"), 0, 7080, 360);
     for (QLabel* label : {lblROMName, lblROMCode, lblROMLang})
         Embolden(label);
@@ -166,8 +170,8 @@ void MainControls::setupUi(QMainWindow* window) {
 
     // Your Starter Pokémon.
     auto* starters =
-        AddFrame(client, QStringLiteral("Frame2"), QStringLiteral("Your Starter Pokémon"), 1013,
-                 Twips(120, 2700, 8415, 2340));
+        AddFrame(client, QStringLiteral("Frame2"), QStringLiteral("Your Starter Pokémon"),
+                 kStrYourStarters, Twips(120, 2700, 8415, 2340));
     auto* picture1 = AddPanel(starters, "Picture1", Twips(120, 360, 8175, 1815));
     for (std::size_t i = 0; i < kBallFrames.size(); ++i) {
         const NumberedFrame& row = kBallFrames[i];
@@ -176,31 +180,31 @@ void MainControls::setupUi(QMainWindow* window) {
         cboList[i] = AddCombo(species, ball, Indexed("cboList", static_cast<int>(i)),
                               Twips(240, 360, 2175, 315));
     }
-    auto* frame1 = AddFrame(picture1, QStringLiteral("Frame1"), QStringLiteral("Level/Item"), 1025,
-                            Twips(1680, 960, 4695, 855));
-    Label2 = addLabel(frame1, "Label2", QStringLiteral("Level"), 1026, 480, 405);
-    Label2->setEnabled(false);
+    auto* frame1 = AddFrame(picture1, QStringLiteral("Frame1"), QStringLiteral("Level/Item"),
+                            kStrLevelItemFrame, Twips(1680, 960, 4695, 855));
+    starterLevelCaption = addLabel(frame1, "Label2", QStringLiteral("Level"), kStrLevel, 480, 405);
+    starterLevelCaption->setEnabled(false);
     txtStarterLevel =
         AddLevelBox(frame1, QStringLiteral("txtStarterLevel"), Twips(1080, 360, 495, 285));
-    Label3 = addLabel(frame1, "Label3", QStringLiteral("Item"), 1027, 1920, 405);
-    Label3->setEnabled(false);
+    starterItemCaption = addLabel(frame1, "Label3", QStringLiteral("Item"), kStrItem, 1920, 405);
+    starterItemCaption->setEnabled(false);
     cboHeldItem =
         AddCombo(items, frame1, QStringLiteral("cboHeldItem"), Twips(2520, 360, 1695, 315));
     cmdDefault = Named(new QPushButton(QStringLiteral("Default"), picture1),
-                       QStringLiteral("cmdDefault"), 1028);
+                       QStringLiteral("cmdDefault"), kStrDefault);
     cmdDefault->setGeometry(Twips(6640, 1240, 1335, 375));
     cmdDefault->setEnabled(false);
 
     // Rival's Starter Pokémon.
     auto* rival =
-        AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Rival's Starter Pokémon"), 1014,
-                 Twips(120, 5160, 8415, 2620));
+        AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Rival's Starter Pokémon"),
+                 kStrRivalsStarters, Twips(120, 5160, 8415, 2620));
     auto* picture2 = AddPanel(rival, "Picture2", Twips(120, 240, 8175, 2295));
     optMale = Named(new QRadioButton(QStringLiteral("Male (Brendan)"), picture2),
-                    QStringLiteral("optMale"), 1015);
+                    QStringLiteral("optMale"), kStrMaleRival);
     optMale->setGeometry(Twips(4320, 40, 1935, 255));
     optFemale = Named(new QRadioButton(QStringLiteral("Female (May)"), picture2),
-                      QStringLiteral("optFemale"), 1016);
+                      QStringLiteral("optFemale"), kStrFemaleRival);
     optFemale->setGeometry(Twips(6360, 40, 1695, 255));
     optFemale->setChecked(true);
     optMale->setEnabled(false);
@@ -212,16 +216,16 @@ void MainControls::setupUi(QMainWindow* window) {
                                row.stringId, Twips(row.left, 480, 2655, 1740));
         cboList[k + 3] =
             AddCombo(species, frame, Indexed("cboList", j + 3), Twips(240, 360, 2175, 315));
-        rivalLabels[2 * k] =
-            addLabel(frame, row.levelLabel, QStringLiteral("Level"), 1026, 240, 885);
+        rivalCaptions[2 * k] =
+            addLabel(frame, row.levelLabel, QStringLiteral("Level"), kStrLevel, 240, 885);
         txtRivalLevel[k] =
             AddLevelBox(frame, Indexed("txtRivalLevel", j), Twips(840, 840, 495, 285));
-        rivalLabels[2 * k + 1] =
-            addLabel(frame, row.itemLabel, QStringLiteral("Item"), 1027, 240, 1245);
+        rivalCaptions[2 * k + 1] =
+            addLabel(frame, row.itemLabel, QStringLiteral("Item"), kStrItem, 240, 1245);
         cboRivalItem[k] =
             AddCombo(items, frame, Indexed("cboRivalItem", j), Twips(840, 1200, 1575, 315));
     }
-    for (QLabel* label : rivalLabels)
+    for (QLabel* label : rivalCaptions)
         label->setEnabled(false);
 
     // The credit line.
@@ -249,6 +253,36 @@ void MainControls::setupUi(QMainWindow* window) {
         chain(txtRivalLevel[j]);
         chain(cboRivalItem[j]);
     }
+}
+
+// The platform's font and the translations run wider than the window was drawn for.
+// A caption that would reach its field ends just before it instead, and the rival
+// options move left as far as their captions need; nothing moves where all fits.
+void MainControls::fitLabels() {
+    for (QLabel* label : labels)
+        label->adjustSize();
+
+    constexpr int kGap = 4;
+    const auto endBefore = [](QLabel* label, const QWidget* field) {
+        const int limit = field->x() - kGap;
+        if (label->x() + label->width() > limit)
+            label->move(std::max(0, limit - label->width()), label->y());
+    };
+    endBefore(starterLevelCaption, txtStarterLevel);
+    endBefore(starterItemCaption, cboHeldItem);
+    for (std::size_t j = 0; j < 3; ++j) {
+        endBefore(rivalCaptions[2 * j], txtRivalLevel[j]);
+        endBefore(rivalCaptions[2 * j + 1], cboRivalItem[j]);
+    }
+    QRadioButton* male = optMale;
+    QRadioButton* female = optFemale;
+    for (QRadioButton* option : {male, female})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    const int right = female->parentWidget()->width() - kGap;
+    if (female->x() + female->width() > right)
+        female->move(right - female->width(), female->y());
+    if (male->x() + male->width() > female->x() - 2 * kGap)
+        male->move(female->x() - 2 * kGap - male->width(), male->y());
 }
 
 } // namespace kestrel

@@ -1,8 +1,8 @@
 #pragma once
 
-// The controls of the main window and where they sit. Positions are kept in twips as the
-// window was drawn (15 twips are one logical pixel at 96 dpi; Qt scales logical pixels
-// to the screen).
+// The controls of the main window and where they sit, in twips as the window was drawn.
+#include "twips.h"
+
 #include <QRect>
 
 #include <array>
@@ -19,13 +19,6 @@ class QRadioButton;
 namespace kestrel {
 
 class ListCombo;
-
-constexpr int Px(int twips) {
-    return (twips + 7) / 15;
-}
-constexpr QRect Twips(int left, int top, int width, int height) {
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
 
 // The client area below the menu bar.
 inline constexpr int kClientWidthTwips = 8655;
@@ -48,8 +41,8 @@ struct MainControls {
     std::array<ListCombo*, 6> cboList{};
     QLineEdit* txtStarterLevel = nullptr;
     ListCombo* cboHeldItem = nullptr;
-    QLabel* Label2 = nullptr; // "Level" of the starter
-    QLabel* Label3 = nullptr; // "Item" of the starter
+    QLabel* starterLevelCaption = nullptr; // Label2
+    QLabel* starterItemCaption = nullptr;  // Label3
     QPushButton* cmdDefault = nullptr;
 
     QRadioButton* optMale = nullptr;
@@ -57,13 +50,15 @@ struct MainControls {
     std::array<QLineEdit*, 3> txtRivalLevel{};
     std::array<ListCombo*, 3> cboRivalItem{};
     // "Level" and "Item" of the rival frames: Label4/Label5, Label8/Label7, Label10/Label9.
-    std::array<QLabel*, 6> rivalLabels{};
+    std::array<QLabel*, 6> rivalCaptions{};
 
     // Every label, to fit each to its text once its caption is known.
     std::vector<QLabel*> labels;
 
     // Builds the menus and controls into `window`, in their initial (Empty) state.
     void setupUi(QMainWindow* window);
+    // Fits every label to its caption once the captions are known; see the definition.
+    void fitLabels();
 };
 
 } // namespace kestrel

@@ -1,32 +1,31 @@
 #pragma once
 
 #include "main_layout.h"
+#include "rom/rom_match.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <string>
+#include <optional>
 
-class QComboBox;
 class QIcon;
-class QLineEdit;
+class QLabel;
 
 namespace kestrel {
 
-class RomError;
-enum class Field;
+class StarterEditor;
 struct StarterValues;
 
 // The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
 QIcon ProgramIcon();
 
-// The editor window. It alone holds the editor's state; the values being edited live
-// only in its controls.
-class frmMain : public QMainWindow {
+// The editor window: its commands, over the StarterEditor that holds the values being
+// edited in its controls.
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Takes the language that is current now (SetLanguage).
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The "Open ROM..." command with `path` as the dialog's answer; empty means Cancel.
     void OpenRomFile(const QString& path);
@@ -40,57 +39,40 @@ class frmMain : public QMainWindow {
 
   private:
     // Commands.
-    void mnuOpenROM_Click();
-    void mnuReLoadROM_Click();
-    void mnuSaveROM_Click();
-    void mnuExit_Click();
-    void mnuReadme_Click();
-    void mnuInfo_Click();
-    void optRival_Click();
-    void cmdDefault_Click();
+    void openRom();
+    void reloadRom();
+    void saveRom();
+    void showReadme();
+    void showAbout();
+    void rivalOptionClicked();
+    void applyDefaults();
 
-    // Identification, loading and saving.
-    void IdentifyRom();
-    void RefuseRom(const QString& message);
-    void ClearRomFlags();
-    void SetFamilyRSE();
-    void SetFamilyFRLG();
-    void LoadStarters();
-    void CheckSpeciesSelections();
-    void CommitEdits();
-    void SaveStarters();
-    void WarnIgnoredRivalItems(const StarterValues& values);
-    bool IsLoadedBuild();
-    void ResetEditor();
-
-    // Setting a selection from code counts as a click, even when the index stays.
-    void SetListIndex(QComboBox* combo, int index);
-    bool IsItemCombo(const QComboBox* combo) const;
-    void ConnectRules();
-    void FitLabels();
-    void SetCaption(QLabel* label, const QString& text);
-    struct FieldControl {
-        QComboBox* combo = nullptr;
-        QLineEdit* level = nullptr;
-    };
-    FieldControl ControlOf(Field field) const;
+    void connectCommands();
+    void identifyRom();
+    RomHeader showHeader();
+    void showMatch(const BuildMatch& match);
+    QString notSupportedText() const;
+    void acceptRom(const AcceptedRom& rom);
+    void refuseRom(const QString& message);
+    void loadStarters();
+    void warnIfSpeciesOutsideLists();
+    void saveStarters();
+    void warnIgnoredRivalItems(const StarterValues& values);
+    bool isLoadedBuild();
+    void resetEditor();
+    void setFamily(Family family);
+    void setCaption(QLabel* label, const QString& text);
 
     MainControls ui_;
+    StarterEditor* editor_ = nullptr;
 
     QString romPath_;
-    bool codeKnown_ = false;
-    bool titleKnown_ = false;
-    std::string gameFamily_;
-    std::string starterOffset_, rivalOffset_, giftCodeOffset_;
-
-    // What the last accepted identification saw, so that a save can tell whether the
-    // file is still that build.
-    struct Identified {
-        std::string title, code, version;
-        bool maleRival = false;
-    } identified_;
-
+    // The ROM being edited, as it was accepted; a save checks that the file still is it.
+    std::optional<AcceptedRom> rom_;
     QString dialogFolder_; // where the next open dialog starts
 };
+
+// The name the window had when it was first written.
+using frmMain = MainWindow;
 
 } // namespace kestrel

@@ -2,28 +2,13 @@
 
 #include "kestrel_core.h"
 #include "localiser.h"
+#include "string_ids.h"
 
 #include <QDir>
 #include <QMessageBox>
 
 namespace kestrel {
 namespace {
-
-// Message numbers; %1 is the file, %2 the detail or the field.
-enum Message {
-    kFileMissing = 3000,
-    kNoPermission = 3001,
-    kTooShort = 3002,
-    kReadFailed = 3003,
-    kWriteFailedRestored = 3004,
-    kRestoreFailed = 3005,
-    kNoByteForm = 3006,
-    kNotLoadedBuild = 3007,
-    kNoEntry = 3008,
-    kNoNumber = 3009,
-    kRivalItemIgnored = 3011,
-    kFirstFieldName = 3020,
-};
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -50,49 +35,52 @@ void ShowWarning(QWidget* owner, const QString& text) {
 }
 
 QString FieldName(Field field) {
-    return S(kFirstFieldName + static_cast<int>(field));
+    return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
 QString RomErrorText(const RomError& error, const QString& path) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
-        return S(kFileMissing).arg(file);
+        return S(kStrFileMissing).arg(file);
     case RomError::Kind::NoPermission:
-        return S(kNoPermission).arg(file);
+        return S(kStrNoPermission).arg(file);
     case RomError::Kind::TooShort:
-        return S(kTooShort).arg(file);
+        return S(kStrTooShort).arg(file);
     case RomError::Kind::ReadFailed:
-        return S(kReadFailed).arg(file, Detail(error));
+        return S(kStrReadFailed).arg(file, Detail(error));
     case RomError::Kind::WriteFailed:
-        return S(kWriteFailedRestored).arg(file, Detail(error));
+        return S(kStrWriteFailedRestored).arg(file, Detail(error));
     case RomError::Kind::RestoreFailed:
-        return S(kRestoreFailed).arg(file, Detail(error));
+        return S(kStrRestoreFailed).arg(file, Detail(error));
     case RomError::Kind::NoByteForm:
-        return S(kNoByteForm).arg(file, NoByteFormField(error));
+        return S(kStrNoByteForm).arg(file, NoByteFormField(error));
     case RomError::Kind::NotLoadedBuild:
-        return S(kNotLoadedBuild).arg(file);
+        return S(kStrNotLoadedBuild).arg(file);
     case RomError::Kind::NotRegularFile:
-        return S(kReadFailed).arg(file, QString::fromUtf8(KindName(error.kind())));
+        return S(kStrReadFailed).arg(file, QString::fromUtf8(KindName(error.kind())));
+    case RomError::Kind::BadOffset:
+        // The window passes only the offset table's bases: this is a fault of its own.
+        break;
     }
-    return S(kReadFailed).arg(file, Detail(error));
+    return S(kStrReadFailed).arg(file, Detail(error));
 }
 
 QString NoEntryText(const QString& path, Field field) {
-    return S(kNoEntry).arg(Native(path), FieldName(field));
+    return S(kStrNoEntry).arg(Native(path), FieldName(field));
 }
 
 QString NoNumberText(const QString& path, Field field) {
-    return S(kNoNumber).arg(Native(path), FieldName(field));
+    return S(kStrNoNumber).arg(Native(path), FieldName(field));
 }
 
 QString NotLoadedBuildText(const QString& path) {
-    return S(kNotLoadedBuild).arg(Native(path));
+    return S(kStrNotLoadedBuild).arg(Native(path));
 }
 
 QString RivalItemIgnoredText(const QString& path, int frame) {
     const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + frame);
-    return S(kRivalItemIgnored).arg(Native(path), FieldName(species));
+    return S(kStrRivalItemIgnored).arg(Native(path), FieldName(species));
 }
 
 } // namespace kestrel

@@ -5,8 +5,8 @@
 
 namespace kestrel {
 
-QString clsCommonDialog::ShowOpen(QWidget* owner, const QString& title, const QString& initDir,
-                                  const QString& filter) {
+QString OpenDialog::showOpen(QWidget* owner, const QString& title, const QString& initDir,
+                             const QString& filter) {
     QString dir = initDir;
     if (dir.isEmpty() && !lastPath_.isEmpty())
         dir = QFileInfo(lastPath_).absolutePath();

@@ -7,13 +7,13 @@ class QWidget;
 namespace kestrel {
 
 // The "Open" dialog of the platform, for existing files only.
-class clsCommonDialog {
+class OpenDialog {
   public:
     // Shows the dialog owned by `owner` and returns the chosen file's full path, or empty
     // text when the user cancels. `initDir` empty: the folder of the last path this object
     // returned (the platform's choice while there is none). `filter` is in Qt's form,
     // choices separated by ";;", each "Description (*.a *.b)".
-    QString ShowOpen(QWidget* owner, const QString& title, const QString& initDir,
+    QString showOpen(QWidget* owner, const QString& title, const QString& initDir,
                      const QString& filter);
 
     const QString& lastPath() const { return lastPath_; }
@@ -21,5 +21,8 @@ class clsCommonDialog {
   private:
     QString lastPath_;
 };
+
+// The name the class had when it was first written.
+using clsCommonDialog = OpenDialog;
 
 } // namespace kestrel

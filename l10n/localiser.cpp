@@ -129,6 +129,22 @@ Language LanguageForLocales(const QStringList& uiLanguages) {
     return Language::English;
 }
 
+std::optional<Language> LanguageForCode(const QString& code) {
+    for (const LanguageCode& entry : kLanguages) {
+        if (code == QLatin1String(entry.code.data(), static_cast<qsizetype>(entry.code.size())))
+            return entry.language;
+    }
+    return std::nullopt;
+}
+
+QStringList LanguageCodes() {
+    QStringList codes;
+    for (const LanguageCode& entry : kLanguages)
+        codes << QString::fromLatin1(entry.code.data(), static_cast<qsizetype>(entry.code.size()));
+    codes.sort();
+    return codes;
+}
+
 Language SystemLanguage() {
     return LanguageForLocales(QLocale::system().uiLanguages());
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace kestrel {
@@ -15,6 +17,11 @@ enum class Language { English, German, French, Italian, Spanish, Dutch };
 Language LanguageForLocales(const QStringList& uiLanguages);
 // The system's user-interface language, by the rule above.
 Language SystemLanguage();
+
+// The language of an ISO 639-1 code ("de"), as the --lang option takes it.
+std::optional<Language> LanguageForCode(const QString& code);
+// The six codes, in alphabetical order.
+QStringList LanguageCodes();
 
 // Makes `language` current: loads its table and Qt's own translations (standard
 // buttons, the file dialog). Needs a QCoreApplication.

@@ -32,6 +32,7 @@ const char* KindName(RomError::Kind kind) {
     case RomError::Kind::NoByteForm: return "value has no byte form";
     case RomError::Kind::NotLoadedBuild: return "not the loaded build";
     case RomError::Kind::NotRegularFile: return "not a regular file";
+    case RomError::Kind::BadOffset: return "bad offset";
     }
     return "unknown error";
 }

@@ -12,6 +12,8 @@ struct RomHeader {
     std::string title;   // 12 bytes at 0xA0
     std::string code;    // 4 bytes at 0xAC: game prefix and language letter
     std::string version; // byte at 0xBC as decimal text, "0".."255"
+
+    friend bool operator==(const RomHeader&, const RomHeader&) = default;
 };
 
 inline constexpr std::uint64_t kHeaderTitleOffset = 0xA0;

@@ -3,6 +3,7 @@
 #include "rom/offset_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrel {
 
@@ -16,22 +17,50 @@ bool VersionMatches(const detail::BuildRow& row, const std::string& version) {
            std::find(row.versions.begin(), row.versions.end(), version) != row.versions.end();
 }
 
-std::optional<std::string> Text(std::string_view value) {
-    if (value.empty())
-        return std::nullopt;
-    return std::string(value);
+const detail::LanguageRow* LanguageRowOf(GameLanguage language) {
+    const auto row =
+        std::find_if(detail::kLanguages.begin(), detail::kLanguages.end(),
+                     [&](const detail::LanguageRow& r) { return r.language == language; });
+    return row != detail::kLanguages.end() ? &*row : nullptr;
+}
+
+// The numbers RomMatch::language has always carried, in the order of GameLanguage.
+constexpr std::array<int, 6> kLanguageNumbers{1018, 1019, 1020, 1021, 1022, 1023};
+
+std::optional<std::string> Text(std::uint64_t base) {
+    return std::to_string(base);
 }
 
 } // namespace
 
-bool RomMatch::accepted() const {
-    if (!codeKnown || !titleKnown || !family || !starterOffset || !rivalOffset)
-        return false;
-    return family->size() != 3 || giftCodeOffset.has_value();
+std::string_view FamilyName(Family family) {
+    return family == Family::Rse ? "RSE" : "FRLG";
 }
 
-RomMatch MatchRom(const RomHeader& header, bool maleRival) {
-    RomMatch match;
+namespace detail {
+
+std::optional<Family> FamilyOfText(std::string_view text) {
+    switch (text.size()) {
+    case 3: return Family::Rse;
+    case 4: return Family::Frlg;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace detail
+
+char LanguageLetter(GameLanguage language) {
+    const detail::LanguageRow* row = LanguageRowOf(language);
+    return row ? row->letter : '?';
+}
+
+std::string_view LanguageEnglishName(GameLanguage language) {
+    const detail::LanguageRow* row = LanguageRowOf(language);
+    return row ? row->englishName : "???";
+}
+
+BuildMatch IdentifyBuild(const RomHeader& header, bool maleRival) {
+    BuildMatch match;
     const std::string_view code = header.code;
     const char letter = code.size() >= 4 ? code[3] : '\0';
 
@@ -41,15 +70,10 @@ RomMatch MatchRom(const RomHeader& header, bool maleRival) {
         code.size() == 4 && std::find(detail::kKnownPrefixes.begin(), detail::kKnownPrefixes.end(),
                                       prefix) != detail::kKnownPrefixes.end();
     if (prefixKnown) {
-        match.codeKnown = true;
         const auto lang = std::find_if(detail::kLanguages.begin(), detail::kLanguages.end(),
                                        [&](const auto& row) { return row.letter == letter; });
-        if (lang != detail::kLanguages.end()) {
-            match.language = lang->stringId;
-        } else {
-            match.language = kUnknownLanguage;
-            match.codeKnown = false;
-        }
+        match.codeKnown = lang != detail::kLanguages.end();
+        match.language = match.codeKnown ? lang->language : GameLanguage::Unknown;
     }
 
     // Title test, independent of the code test: it alone decides the family.
@@ -57,30 +81,61 @@ RomMatch MatchRom(const RomHeader& header, bool maleRival) {
                                     [&](const auto& row) { return row.title == header.title; });
     if (title == detail::kTitles.end()) {
         match.codeKnown = false;
-        match.titleKnown = false;
         return match;
     }
-    match.family = std::string(title->family);
     match.titleKnown = true;
+    match.family = title->family;
+    match.game = title->game;
     const auto build = std::find_if(detail::kBuilds.begin(), detail::kBuilds.end(), [&](const auto& row) {
         return row.title == header.title && row.letter == letter && VersionMatches(row, header.version);
     });
     if (build != detail::kBuilds.end()) {
-        match.starterOffset = Text(build->a);
-        if (title->family.size() == 3) {
-            match.giftCodeOffset = Text(build->c);
-            match.rivalOffset = Text(maleRival ? build->bMale : build->bFemale);
-        } else {
-            match.rivalOffset = Text(build->bMale);
-        }
+        if (title->family == Family::Rse)
+            match.bases = Bases{build->a, maleRival ? build->bMale : build->bFemale, build->c};
+        else
+            match.bases = Bases{build->a, build->bMale, 0};
+    }
+    return match;
+}
+
+std::optional<AcceptedRom> AcceptRom(const RomHeader& header, bool maleRival) {
+    const BuildMatch match = IdentifyBuild(header, maleRival);
+    if (!match.accepted())
+        return std::nullopt;
+    return AcceptedRom{header, *match.family, *match.language, maleRival, *match.bases};
+}
+
+bool RomMatch::accepted() const {
+    if (!codeKnown || !titleKnown || !family || !starterOffset || !rivalOffset)
+        return false;
+    return detail::FamilyOfText(*family) != Family::Rse || giftCodeOffset.has_value();
+}
+
+RomMatch MatchRom(const RomHeader& header, bool maleRival) {
+    const BuildMatch typed = IdentifyBuild(header, maleRival);
+    RomMatch match;
+    match.codeKnown = typed.codeKnown;
+    match.titleKnown = typed.titleKnown;
+    if (typed.language) {
+        match.language = *typed.language == GameLanguage::Unknown
+                             ? kUnknownLanguage
+                             : kLanguageNumbers[static_cast<std::size_t>(*typed.language)];
+    }
+    if (typed.family)
+        match.family = std::string(FamilyName(*typed.family));
+    if (typed.bases) {
+        match.starterOffset = Text(typed.bases->starter);
+        match.rivalOffset = Text(typed.bases->rival);
+        if (typed.family == Family::Rse)
+            match.giftCodeOffset = Text(typed.bases->giftCode);
     }
     return match;
 }
 
 const char* LanguageEnglishName(int language) {
-    for (const auto& row : detail::kLanguages)
-        if (row.stringId == language)
-            return row.englishName.data();
+    for (std::size_t i = 0; i < kLanguageNumbers.size(); ++i)
+        if (kLanguageNumbers[i] == language)
+            return LanguageEnglishName(static_cast<GameLanguage>(i)).data();
     return "???";
 }
 

@@ -3,10 +3,12 @@
 // Where each value lives, for both families, as data. A slot is one place of one value;
 // a value with two places (an FRLG rival species) has two slots. Slots are listed in
 // the order they are written; the read order is listed beside them.
+#include "rom/family.h"
 #include "starters/starter_values.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -91,17 +93,16 @@ struct FamilyMap {
     std::span<const Field> readOrder;
 };
 
-// The map of a family chosen by its length (3: RSE, 4: FRLG), or null for neither.
-const FamilyMap* MapForFamily(std::string_view family);
+const FamilyMap& MapForFamily(Family family);
 
-// The bases A, B, C as numbers. C is parsed for the RSE family alone.
-struct Bases {
-    std::int64_t a = 0, b = 0, c = 0;
-};
-// Throws std::invalid_argument for a base that is not decimal text.
-Bases ParseBases(std::string_view family, std::string_view a, std::string_view b,
-                 std::string_view c);
-// The file offset of a slot's first byte; throws std::invalid_argument before offset 0.
+// The bases A, B, C from their decimal texts; C is parsed for the RSE family alone.
+// Throws RomError BadOffset (naming `path`) for a base that is not decimal text.
+Bases ParseBases(const std::filesystem::path& path, Family family, std::string_view a,
+                 std::string_view b, std::string_view c);
+// Throws RomError BadOffset (naming `path`) when a byte of some slot would lie before
+// the start of the file or beyond the largest file offset; Place is exact afterwards.
+void CheckPlaces(const std::filesystem::path& path, const FamilyMap& map, const Bases& bases);
+// The file offset of a slot's first byte, for bases that passed CheckPlaces.
 std::uint64_t Place(const Slot& slot, const Bases& bases);
 // The slot a field is read from.
 const Slot& ReadSlot(const FamilyMap& map, Field field);

@@ -61,20 +61,19 @@ std::map<std::uint64_t, std::uint8_t> RetailBytes(detail::RomFile& file, const R
                                                   const RetailFields& fields) {
     std::map<std::uint64_t, std::uint8_t> bytes;
     for (const bool male : {true, false}) {
-        const RomMatch match = MatchRom(header, male);
-        if (!match.accepted())
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
             return bytes;
-        const std::string& family = *match.family;
-        const detail::FamilyMap& map = *detail::MapForFamily(family);
-        const detail::Bases bases = detail::ParseBases(
-            family, *match.starterOffset, *match.rivalOffset, match.giftCodeOffset.value_or(""));
+        const detail::FamilyMap& map = detail::MapForFamily(rom->family);
+        detail::CheckPlaces(file.path(), map, rom->bases);
         for (const ByteWrite& write :
-             detail::PlanValueWrites(file.path(), map, bases, fields.values))
+             detail::PlanValueWrites(file.path(), map, rom->bases, fields.values))
             bytes[write.offset] = write.value;
-        const bool rse = family.size() == 3;
+        const bool rse = rom->family == Family::Rse;
         if (rse)
-            bytes[static_cast<std::uint64_t>(bases.c) + 5] = fields.giftCodeByte;
-        for (const auto& record : detail::FindRivalRecordsIn(file, map, bases, {true, true, true}))
+            bytes[rom->bases.giftCode + 5] = fields.giftCodeByte;
+        for (const auto& record :
+             detail::FindRivalRecordsIn(file, map, rom->bases, {true, true, true}))
             if (record)
                 bytes[*record] = fields.partyFlags;
         if (!rse) // one rival column

@@ -8,7 +8,6 @@
 #include "starters/write_engine.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 namespace kestrel {
@@ -20,7 +19,6 @@ using detail::Encoding;
 using detail::FamilyMap;
 using detail::Slot;
 
-using detail::Bases;
 using detail::Place;
 using detail::ReadSlot;
 
@@ -94,31 +92,23 @@ void AppendWrites(const std::filesystem::path& path, const Slot& slot, const Bas
 
 } // namespace
 
-std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
-                                          std::string_view family,
-                                          std::string_view starterOffset,
-                                          std::string_view rivalOffset,
-                                          std::string_view giftCodeOffset) {
-    const FamilyMap* map = detail::MapForFamily(family);
+StarterValues ReadStarters(const std::filesystem::path& path, Family family, const Bases& bases) {
+    const FamilyMap& map = detail::MapForFamily(family);
     detail::RomFile file(detail::SystemFileOps(), path, false);
-    if (map == nullptr) {
-        file.Close();
-        return std::nullopt;
-    }
-    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
-    file.RequireRange(HighestPosition(*map, bases), 1);
+    detail::CheckPlaces(path, map, bases);
+    file.RequireRange(HighestPosition(map, bases), 1);
 
     std::vector<std::uint64_t> offsets;
     offsets.reserve(32);
-    for (const Field field : map->readOrder)
-        AppendReadOffsets(ReadSlot(*map, field), bases, offsets);
+    for (const Field field : map.readOrder)
+        AppendReadOffsets(ReadSlot(map, field), bases, offsets);
     const std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
     file.Close();
 
     StarterValues values;
     std::size_t next = 0;
-    for (const Field field : map->readOrder) {
-        const Slot& slot = ReadSlot(*map, field);
+    for (const Field field : map.readOrder) {
+        const Slot& slot = ReadSlot(map, field);
         int& value = ValueOf(values, field);
         switch (slot.encoding) {
         case Encoding::Species:
@@ -136,22 +126,15 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
     return values;
 }
 
-std::span<const Field> ReadOrder(std::string_view family) {
-    const FamilyMap* map = detail::MapForFamily(family);
-    return map ? map->readOrder : std::span<const Field>();
+std::span<const Field> ReadOrder(Family family) {
+    return detail::MapForFamily(family).readOrder;
 }
 
-std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
-                                         std::string_view family,
-                                         std::string_view starterOffset,
-                                         std::string_view rivalOffset,
-                                         std::string_view giftCodeOffset,
-                                         const StarterValues& values) {
-    const FamilyMap* map = detail::MapForFamily(family);
-    if (map == nullptr)
-        return {};
-    const Bases bases = detail::ParseBases(family, starterOffset, rivalOffset, giftCodeOffset);
-    std::vector<ByteWrite> writes = detail::PlanValueWrites(path, *map, bases, values);
+std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path, Family family,
+                                         const Bases& bases, const StarterValues& values) {
+    const FamilyMap& map = detail::MapForFamily(family);
+    detail::CheckPlaces(path, map, bases);
+    std::vector<ByteWrite> writes = detail::PlanValueWrites(path, map, bases, values);
 
     // A rival's item takes effect only when its trainer record says the party carries
     // items; an entry without an item leaves its record as it is.
@@ -159,7 +142,7 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
                                        values.rivalItem[2] != 0};
     if (withItem[0] || withItem[1] || withItem[2]) {
         detail::RomFile file(detail::SystemFileOps(), path, false);
-        const auto records = detail::FindRivalRecordsIn(file, *map, bases, withItem);
+        const auto records = detail::FindRivalRecordsIn(file, map, bases, withItem);
         file.Close();
         for (const auto& record : records)
             if (record)
@@ -168,11 +151,9 @@ std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
     return writes;
 }
 
-void WriteStarters(const std::filesystem::path& path, std::string_view family,
-                   std::string_view starterOffset, std::string_view rivalOffset,
-                   std::string_view giftCodeOffset, const StarterValues& values) {
-    detail::WriteStartersWith(detail::SystemFileOps(), path, family, starterOffset, rivalOffset,
-                              giftCodeOffset, values);
+void WriteStarters(const std::filesystem::path& path, Family family, const Bases& bases,
+                   const StarterValues& values) {
+    detail::WriteStartersWith(detail::SystemFileOps(), path, family, bases, values);
 }
 
 std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
@@ -181,6 +162,50 @@ std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path,
     std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
     file.Close();
     return bytes;
+}
+
+// ---- The text interface ----
+
+std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
+                                          std::string_view family,
+                                          std::string_view starterOffset,
+                                          std::string_view rivalOffset,
+                                          std::string_view giftCodeOffset) {
+    const std::optional<Family> typed = detail::FamilyOfText(family);
+    if (!typed) {
+        // Refuses a missing or unreadable file all the same.
+        detail::RomFile file(detail::SystemFileOps(), path, false);
+        file.Close();
+        return std::nullopt;
+    }
+    return ReadStarters(path, *typed,
+                        detail::ParseBases(path, *typed, starterOffset, rivalOffset, giftCodeOffset));
+}
+
+std::span<const Field> ReadOrder(std::string_view family) {
+    const std::optional<Family> typed = detail::FamilyOfText(family);
+    return typed ? ReadOrder(*typed) : std::span<const Field>();
+}
+
+std::vector<ByteWrite> PlanStarterWrites(const std::filesystem::path& path,
+                                         std::string_view family,
+                                         std::string_view starterOffset,
+                                         std::string_view rivalOffset,
+                                         std::string_view giftCodeOffset,
+                                         const StarterValues& values) {
+    const std::optional<Family> typed = detail::FamilyOfText(family);
+    if (!typed)
+        return {};
+    return PlanStarterWrites(
+        path, *typed,
+        detail::ParseBases(path, *typed, starterOffset, rivalOffset, giftCodeOffset), values);
+}
+
+void WriteStarters(const std::filesystem::path& path, std::string_view family,
+                   std::string_view starterOffset, std::string_view rivalOffset,
+                   std::string_view giftCodeOffset, const StarterValues& values) {
+    detail::WriteStartersWith(detail::SystemFileOps(), path, family, starterOffset, rivalOffset,
+                              giftCodeOffset, values);
 }
 
 namespace detail {
@@ -194,14 +219,24 @@ std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const 
     return writes;
 }
 
+void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,
+                       const Bases& bases, const StarterValues& values) {
+    // Every value is encoded before the file is touched: a refusal changes nothing.
+    ApplyWrites(ops, path, PlanStarterWrites(path, family, bases, values));
+}
+
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,
                        const StarterValues& values) {
-    // Every value is encoded before the file is touched: a refusal changes nothing.
-    const std::vector<ByteWrite> writes =
-        PlanStarterWrites(path, family, starterOffset, rivalOffset, giftCodeOffset, values);
-    ApplyWrites(ops, path, writes);
+    const std::optional<Family> typed = FamilyOfText(family);
+    if (!typed) { // writes nothing, yet clears read-only as every save does
+        ApplyWrites(ops, path, {});
+        return;
+    }
+    WriteStartersWith(ops, path, *typed,
+                      ParseBases(path, *typed, starterOffset, rivalOffset, giftCodeOffset),
+                      values);
 }
 
 } // namespace detail

@@ -77,18 +77,28 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecordsIn(RomFile& file,
 } // namespace detail
 
 std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesystem::path& path,
+                                                             Family family,
+                                                             std::uint64_t rivalBase) {
+    const detail::FamilyMap& map = detail::MapForFamily(family);
+    detail::RomFile file(detail::SystemFileOps(), path, false);
+    const Bases bases{0, rivalBase, 0};
+    detail::CheckPlaces(path, map, bases);
+    auto records = detail::FindRivalRecordsIn(file, map, bases, {true, true, true});
+    file.Close();
+    return records;
+}
+
+std::array<std::optional<std::uint64_t>, 3> FindRivalRecords(const std::filesystem::path& path,
                                                              std::string_view family,
                                                              std::string_view rivalOffset) {
-    const detail::FamilyMap* map = detail::MapForFamily(family);
-    detail::RomFile file(detail::SystemFileOps(), path, false);
-    if (map == nullptr) {
+    const std::optional<Family> typed = detail::FamilyOfText(family);
+    if (!typed) {
+        detail::RomFile file(detail::SystemFileOps(), path, false);
         file.Close();
         return {};
     }
-    const detail::Bases bases = detail::ParseBases(family, "0", rivalOffset, "0");
-    auto records = detail::FindRivalRecordsIn(file, *map, bases, {true, true, true});
-    file.Close();
-    return records;
+    return FindRivalRecords(path, *typed,
+                            detail::ParseBases(path, *typed, "0", rivalOffset, "0").rival);
 }
 
 } // namespace kestrel

@@ -27,6 +27,9 @@ std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_
 std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const FamilyMap& map,
                                        const Bases& bases, const StarterValues& values);
 
+// WriteStarters through `ops`, in both its forms.
+void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,
+                       const Bases& bases, const StarterValues& values);
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view family, std::string_view starterOffset,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,

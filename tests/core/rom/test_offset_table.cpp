@@ -120,6 +120,15 @@ TEST_P(OffsetTable, RowIsChosenByItsOwnHeader) {
                 EXPECT_EQ(match.giftCodeOffset, std::nullopt);
                 EXPECT_EQ(match.rivalOffset, row.bMale); // FRLG has no rival option
             }
+            // The typed identification gives the same build as numbers.
+            const std::optional<AcceptedRom> accepted = AcceptRom(header, male);
+            ASSERT_TRUE(accepted.has_value());
+            EXPECT_EQ(accepted->family, rse ? Family::Rse : Family::Frlg);
+            EXPECT_EQ(LanguageLetter(accepted->language), row.letter);
+            EXPECT_EQ(accepted->bases.starter, std::stoull(row.a));
+            EXPECT_EQ(accepted->bases.rival, std::stoull(male || !rse ? row.bMale : row.bFemale));
+            EXPECT_EQ(accepted->bases.giftCode, rse ? std::stoull(row.c) : 0u);
+            EXPECT_EQ(accepted->header, header);
         }
     }
     if (rse) { // the female rival's party lies one 168-byte record after the male's

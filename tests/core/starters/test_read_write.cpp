@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 
@@ -418,7 +419,7 @@ TEST(FamilyByLength, AnyThreeOrFourCharactersChooseTheMap) {
 }
 
 // Bases come as decimal text; anything else, or a position before the file's start, is
-// a programming error and must not reach the file.
+// a programming error and must not reach the file: a RomError like every other refusal.
 TEST(Bases, NonDecimalOrNegativePlacesAreRejectedUnchanged) {
     RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
     const auto before = testing::ReadWholeFile(f.rom);
@@ -430,9 +431,16 @@ TEST(Bases, NonDecimalOrNegativePlacesAreRejectedUnchanged) {
     };
     for (const auto& [a, b, c] : bad) {
         SCOPED_TRACE(std::string(a) + "/" + b + "/" + c);
-        EXPECT_THROW(ReadStarters(f.rom, "RSE", a, b, c), std::invalid_argument);
-        EXPECT_THROW(WriteStarters(f.rom, "RSE", a, b, c, RetailValues(f.build())),
-                     std::invalid_argument);
+        for (const auto& step : std::vector<std::function<void()>>{
+                 [&] { ReadStarters(f.rom, "RSE", a, b, c); },
+                 [&] { WriteStarters(f.rom, "RSE", a, b, c, RetailValues(f.build())); }}) {
+            try {
+                step();
+                ADD_FAILURE() << "accepted";
+            } catch (const RomError& e) {
+                EXPECT_EQ(e.kind(), Kind::BadOffset);
+            }
+        }
     }
     EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
 }
@@ -448,8 +456,8 @@ TEST(Bases, FarBeyondTheFileAreTooShortEvenNearTheLargestNumber) {
                 WriteStarters(f.rom, "FRLG", a, b, "", RetailValues(f.build()));
                 FAIL() << "positions beyond the file were used";
             } catch (const RomError& e) {
-                EXPECT_EQ(e.kind(), Kind::TooShort);
-            } catch (const std::invalid_argument&) {
+                EXPECT_TRUE(e.kind() == Kind::TooShort || e.kind() == Kind::BadOffset)
+                    << KindName(e.kind());
             }
         }
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+// The numbers of the string table by name. A caption's number is also its message id in
+// every kestrel_<code>.ts, so the numbers never change.
+namespace kestrel {
+
+enum StringId : int {
+    // The About window's title.
+    kStrAboutTitle = 2,
+
+    // The main window.
+    kStrFileMenu = 1000,
+    kStrOpenRom = 1001,
+    kStrReloadRom = 1002,
+    kStrSaveRom = 1003,
+    kStrExit = 1004,
+    kStrHelpMenu = 1005,
+    kStrReadme = 1006,
+    kStrAbout = 1007,
+    kStrRomInformation = 1009,
+    kStrRomName = 1010,
+    kStrRomCode = 1011,
+    kStrRomLanguage = 1012,
+    kStrYourStarters = 1013,
+    kStrRivalsStarters = 1014,
+    kStrMaleRival = 1015,
+    kStrFemaleRival = 1016,
+    kStrHeaderCorrupted = 1017,
+    // The release languages, in the order J, E, I, S, F, D.
+    kStrJapanese = 1018,
+    kStrEnglish = 1019,
+    kStrItalian = 1020,
+    kStrSpanish = 1021,
+    kStrFrench = 1022,
+    kStrGerman = 1023,
+    kStrRomNotSupported = 1024,
+    kStrLevelItemFrame = 1025,
+    kStrLevel = 1026,
+    kStrItem = 1027,
+    kStrDefault = 1028,
+    kStrPokeball1 = 1029,
+    kStrPokeball2 = 1030,
+    kStrPokeball3 = 1031,
+    kStrRivalPokemon1 = 1032,
+    kStrRivalPokemon2 = 1033,
+    kStrRivalPokemon3 = 1034,
+    kStrOpenDialogTitle = 1100,
+
+    // The About window.
+    kStrVersion = 2000,
+    kStrDescriptionCaption = 2001,
+    kStrDescription = 2002,
+    kStrCompatibleCaption = 2003,
+    kStrCompatibleRoms = 2004,
+
+    // Messages; %1 is the file, %2 the detail or the field.
+    kStrFileMissing = 3000,
+    kStrNoPermission = 3001,
+    kStrTooShort = 3002,
+    kStrReadFailed = 3003,
+    kStrWriteFailedRestored = 3004,
+    kStrRestoreFailed = 3005,
+    kStrNoByteForm = 3006,
+    kStrNotLoadedBuild = 3007,
+    kStrNoEntry = 3008,
+    kStrNoNumber = 3009,
+    kStrReadmeNotFound = 3010,
+    kStrRivalItemIgnored = 3011,
+    kStrViewerNotStarted = 3012,
+    // The fields' names in messages, in the order of kestrel::Field (3020..3033).
+    kStrFirstFieldName = 3020,
+};
+
+} // namespace kestrel
