@@ -1,5 +1,6 @@
 #include "input_rules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -73,12 +74,17 @@ LeaveRuleFilter::LeaveRuleFilter(QObject* watched, std::function<void()> rule)
     watched->installEventFilter(this);
 }
 
-bool LeaveRuleFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool LeaveRuleFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // Opening the drop-down list or another window (a message box) does not leave
-        // the control; only a move to another control of the window does.
+        // the control; only a move to another control of the window does. The list's
+        // view takes the focus a second time once the list is shown, for no reason Qt
+        // names, so where the focus went decides as well.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const auto* control = qobject_cast<const QWidget*>(watched);
+        const QWidget* next = QApplication::focusWidget();
+        const bool otherWindow = control && next && next->window() != control->window();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !otherWindow)
             rule_();
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -345,6 +345,26 @@ class WindowTest : public QObject {
         QCOMPARE(box->count(), box->objectName().startsWith(QLatin1String("cboList")) ? 411 : 375);
     }
 
+    // Opening the drop-down list does not leave the control: the typed text stays as it
+    // is until the user chooses or moves on.
+    void openingTheListKeepsTheTypedText() {
+        Open(Retail(EnglishEmerald()));
+        QComboBox* box = Combo(QStringLiteral("cboList(2)"));
+        Type(box, QStringLiteral("char"));
+        const int typed = box->currentIndex();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("char"));
+        QCOMPARE(box->currentIndex(), typed);
+        box->hidePopup();
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("char"));
+        QCOMPARE(box->currentIndex(), typed);
+        // Moving on settles it.
+        Leave(box);
+        QCOMPARE(box->currentText(), QStringLiteral("Charmander"));
+    }
+
     void enterSettlesTheTextWithoutInserting() {
         Open(Retail(EnglishEmerald()));
         QComboBox* box = Combo(QStringLiteral("cboList(1)"));
@@ -384,6 +404,31 @@ class WindowTest : public QObject {
         QCOMPARE(rival->currentIndex(), rse ? 346 : 349);
         QCOMPARE(rival->currentText(),
                  rse ? QStringLiteral("HM08") : QStringLiteral("Oak's Parcel"));
+    }
+
+    // The item rule follows the family of the file as it is now: an FRLG item above 347
+    // that an RSE file of the same path also holds becomes 346 on Reload, though the
+    // index shown does not change.
+    void reloadAppliesTheRseItemLimitOfTheNewFamily() {
+        const fs::path rom = Retail(EnglishFireRed());
+        const Build fireRed = EnglishFireRed();
+        Poke16(rom, static_cast<std::uint64_t>(fireRed.bMale + 18), 360); // rival's 1st item
+        Poke16(rom, static_cast<std::uint64_t>(fireRed.a + 218), 360);    // starter's item
+        Open(rom);
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentIndex(), 360);
+        QCOMPARE(Combo(QStringLiteral("cboHeldItem"))->currentIndex(), 360);
+
+        const Build emerald = EnglishEmerald();
+        MakeRetailRom(rom, emerald);
+        Poke16(rom, static_cast<std::uint64_t>(emerald.bFemale + 57), 360);
+        PokeByte(rom, static_cast<std::uint64_t>(emerald.c + 2), 255); // gift item 255 + 105
+        PokeByte(rom, static_cast<std::uint64_t>(emerald.c + 4), 105);
+        Press(Qt::Key_F5);
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMCode"))->text(), QStringLiteral("BPEE"));
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentIndex(), 346);
+        QCOMPARE(Combo(QStringLiteral("cboRivalItem(0)"))->currentText(), QStringLiteral("HM08"));
+        QCOMPARE(Combo(QStringLiteral("cboHeldItem"))->currentIndex(), 346);
+        QVERIFY(messages_->boxes.isEmpty());
     }
 
     void wheelActsOnlyOnTheFocusedCombo() {
@@ -644,13 +689,16 @@ class WindowTest : public QObject {
                                    << "is too short";
         QTest::newRow("another version") << "version"
                                          << "no longer the ROM that was loaded";
+        QTest::newRow("another version of the same offsets") << "sameRow"
+                                                             << "no longer the ROM that was loaded";
         QTest::newRow("another game") << "code"
                                       << "no longer the ROM that was loaded";
     }
     void saveRefusesAFileThatChanged() {
         QFETCH(QString, change);
         QFETCH(QString, reason);
-        const fs::path rom = Retail(EnglishRuby());
+        // Ruby 1.1 and 1.2 share one row of offsets, yet are two builds.
+        const fs::path rom = Retail(EnglishRuby(change == QLatin1String("sameRow") ? 1 : 0));
         Open(rom);
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
         if (change == QLatin1String("remove"))
@@ -659,6 +707,8 @@ class WindowTest : public QObject {
             fs::resize_file(rom, 1024 * 1024);
         else if (change == QLatin1String("version"))
             PokeByte(rom, 0xBC, 1); // Ruby 1.1 has other offsets
+        else if (change == QLatin1String("sameRow"))
+            PokeByte(rom, 0xBC, 2);
         else
             PokeByte(rom, 0xAF, 'D');
         const std::vector<std::uint8_t> before =

@@ -174,8 +174,6 @@ class TestStrings : public QObject {
     void tableIsEmbedded();
     void everyLanguageHasExactlyTheTablesNumbersAndTexts_data();
     void everyLanguageHasExactlyTheTablesNumbersAndTexts();
-    void keepsTheTablesOwnSpelling_data();
-    void keepsTheTablesOwnSpelling();
     void messagesAreWrittenInEveryLanguage_data();
     void messagesAreWrittenInEveryLanguage();
     void localizeFormFollowsTheTags_data();
@@ -223,41 +221,6 @@ void TestStrings::everyLanguageHasExactlyTheTablesNumbersAndTexts() {
                     .arg(actual, expected.isNull() ? QStringLiteral("(none)") : expected)));
         }
     }
-}
-
-void TestStrings::keepsTheTablesOwnSpelling_data() {
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("English trailing blank")
-        << Language::English << 2002
-        << QStringLiteral(
-               "With this program you can easily change starter in a Pokémon Advance ROM. ");
-    QTest::newRow("English menu") << Language::English << 1000 << QStringLiteral("&File");
-    QTest::newRow("German Französisc") << Language::German << 1022 << QStringLiteral("Französisc");
-    QTest::newRow("German frame") << Language::German << 1013
-                                  << QStringLiteral("Eigene Startpokémon");
-    QTest::newRow("French ROM D'Uncompatible.")
-        << Language::French << 1024 << QStringLiteral("ROM D'Uncompatible.");
-    QTest::newRow("French gap") << Language::French << 1025 << QString();
-    QTest::newRow("Italian double blank")
-        << Language::Italian << 2004
-        << QStringLiteral("Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia  (Giapponese, "
-                          "Inglese, Italiano, Spagnolo, Francese, Tedesco)");
-    QTest::newRow("Spanish Ingles") << Language::Spanish << 1019 << QStringLiteral("Ingles");
-    QTest::newRow("Spanish About") << Language::Spanish << 1007 << QStringLiteral("Sobre Kestrel");
-    QTest::newRow("Dutch dialog title")
-        << Language::Dutch << 1100 << QStringLiteral("ROM wordt geopent...");
-    QTest::newRow("Dutch 2nd Pokémon")
-        << Language::Dutch << 1033 << QStringLiteral("Tweede Pokémon");
-}
-
-void TestStrings::keepsTheTablesOwnSpelling() {
-    QFETCH(Language, language);
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    kestrel::SetLanguage(language);
-    QCOMPARE(kestrel::S(id), text);
 }
 
 void TestStrings::messagesAreWrittenInEveryLanguage_data() {

@@ -57,13 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Landmark{"item", 364, "Tm Case"}, Landmark{"item", 374, "Sapphire"}),
     PrintLandmark);
 
-TEST(NameLists, HaveTheirFullLength) {
-    EXPECT_EQ(SpeciesNames().size(), static_cast<std::size_t>(kestrel::kSpeciesCount));
-    EXPECT_EQ(ItemNames().size(), static_cast<std::size_t>(kestrel::kItemCount));
-    EXPECT_EQ(kestrel::kSpeciesCount, 411);
-    EXPECT_EQ(kestrel::kItemCount, 375);
-}
-
 TEST(NameLists, AreUtf8) {
     EXPECT_EQ(SpeciesNames()[0], "No Pok\xC3\xA9mon");
     EXPECT_EQ(ItemNames()[4], "Pok\xC3\xA9 Ball");

@@ -72,7 +72,8 @@ TEST_P(VersionText, IsTheDecimalTextOfTheByte) {
 INSTANTIATE_TEST_SUITE_P(Bytes, VersionText,
                          ::testing::Values(VersionCase{0, "0"}, VersionCase{1, "1"},
                                            VersionCase{2, "2"}, VersionCase{10, "10"},
-                                           VersionCase{128, "128"}, VersionCase{255, "255"}));
+                                           VersionCase{128, "128"}, VersionCase{255, "255"}),
+                         [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
 
 TEST(ReadRomHeader, GivesTheSameResultTwiceAndChangesNothing) {
     TempDir dir;
@@ -113,7 +114,8 @@ TEST_P(ShortFile, IsTooShort) {
     EXPECT_EQ(fs::file_size(rom), GetParam()); // not extended
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShortFile, ::testing::Values(0u, 1u, 160u, 176u, 188u));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortFile, ::testing::Values(0u, 1u, 160u, 176u, 188u),
+                         [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
 
 TEST(ReadRomHeader, MissingFileIsNotFoundAndNotCreated) {
     TempDir dir;

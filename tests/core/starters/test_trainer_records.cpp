@@ -2,6 +2,7 @@
 // record's party flags must say "entries carry a held item" for the game to read it.
 // Fixtures place realistic 40-byte records (flags at +0, party size at +32, party
 // pointer at +36) about 30 KiB after the parties of a synthetic retail-like image.
+#include "faulty_file_ops.h"
 #include "kestrel_core.h"
 #include "starters/write_engine.h"
 #include "synthetic_rom.h"
@@ -152,6 +153,12 @@ const Broken kBroken[] = {
      [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
          PutWord(p, record + 4096, static_cast<std::uint32_t>(0x08000000 + entry));
      }},
+    // A second record as plausible as the first, pointing at the same party: which one the
+    // game uses cannot be told, so neither is marked.
+    {"SecondPlausibleRecord",
+     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
+         PutRecord(p, record + 4096, entry);
+     }},
     {"PartyOfTwo",
      [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
          testing::PokeByte(p, record + 32, 2);
@@ -204,38 +211,6 @@ TEST_P(RivalRecordsRefused, NoRecordAndNoFlagWritten) {
 INSTANTIATE_TEST_SUITE_P(Broken, RivalRecordsRefused, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Fails the k-th write only; the restore goes through.
-class FailingWrite : public detail::FileOps {
-public:
-    explicit FailingWrite(int failAt) : failAt_(failAt) {}
-    int Open(const std::filesystem::path& p, bool w, std::error_code& ec) override {
-        return real().Open(p, w, ec);
-    }
-    std::uint64_t Size(int h, std::error_code& ec) override { return real().Size(h, ec); }
-    std::size_t ReadAt(int h, std::uint64_t o, std::span<std::uint8_t> b,
-                       std::error_code& ec) override {
-        return real().ReadAt(h, o, b, ec);
-    }
-    std::size_t WriteAt(int h, std::uint64_t o, std::span<const std::uint8_t> b,
-                        std::error_code& ec) override {
-        if (++writes_ == failAt_) {
-            ec = std::make_error_code(std::errc::no_space_on_device);
-            return 0;
-        }
-        return real().WriteAt(h, o, b, ec);
-    }
-    void Sync(int h, std::error_code& ec) override { real().Sync(h, ec); }
-    void Close(int h, std::error_code& ec) override { real().Close(h, ec); }
-    void MakeWritable(const std::filesystem::path& p, std::error_code& ec) override {
-        real().MakeWritable(p, ec);
-    }
-
-private:
-    static detail::FileOps& real() { return detail::SystemFileOps(); }
-    int failAt_;
-    int writes_ = 0;
-};
-
 TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     Make(testing::EnglishEmerald());
     PutMaleRecords();
@@ -245,7 +220,10 @@ TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     const auto before = testing::ReadWholeFile(path_);
     // 25 value bytes, then three flag bytes: fail the last flag, and the first.
     for (const int failAt : {28, 26}) {
-        FailingWrite ops(failAt);
+        // Fails that write only; the restore goes through.
+        testing::FaultyFileOps ops;
+        ops.FailAt(testing::FaultyFileOps::Step::WriteAt, failAt - 1, false,
+                   std::errc::no_space_on_device);
         try {
             detail::WriteStartersWith(ops, path_, *m.family, *m.starterOffset, *m.rivalOffset,
                                       *m.giftCodeOffset, v);
