@@ -1,11 +1,14 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "file_paths.h"
 #include "kestrel_core.h"
 #include "list_combo.h"
 #include "localiser.h"
 #include "messages.h"
 #include "open_dialog.h"
+#include "retail_watch.h"
+#include "rom_export.h"
 #include "starter_editor.h"
 #include "string_ids.h"
 
@@ -29,14 +32,6 @@
 
 namespace kestrel {
 namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 // Header bytes as the window shows them: one character per byte, up to a NUL.
 QString HeaderText(const std::string& bytes) {
@@ -70,7 +65,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogFolder_(QDir::homePath()) {
+      dialogFolder_(QDir::homePath()), retail_(std::make_unique<RetailWatch>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kestrel"));
     ui_.setupUi(this);
@@ -89,10 +84,14 @@ MainWindow::MainWindow(QWidget* parent)
         move(place->availableGeometry().center() - rect().center());
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::connectCommands() {
     connect(ui_.mnuOpenROM, &QAction::triggered, this, &MainWindow::openRom);
     connect(ui_.mnuReLoadROM, &QAction::triggered, this, &MainWindow::reloadRom);
     connect(ui_.mnuSaveROM, &QAction::triggered, this, &MainWindow::saveRom);
+    connect(ui_.mnuSaveCopy, &QAction::triggered, this, &MainWindow::saveCopy);
+    connect(ui_.mnuExportPatch, &QAction::triggered, this, &MainWindow::exportPatch);
     connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(ui_.mnuReadme, &QAction::triggered, this, &MainWindow::showReadme);
     connect(ui_.mnuInfo, &QAction::triggered, this, &MainWindow::showAbout);
@@ -117,8 +116,8 @@ void MainWindow::OpenRomFile(const QString& path) {
     romPath_ = path;
     if (!path.isEmpty())
         dialogFolder_ = QFileInfo(path).absolutePath();
-    ui_.mnuReLoadROM->setEnabled(false);
-    ui_.mnuSaveROM->setEnabled(false);
+    retail_->stop();
+    setRomCommandsEnabled(false);
     resetEditor();
     if (!romPath_.isEmpty())
         identifyRom();
@@ -138,6 +137,23 @@ void MainWindow::rivalOptionClicked() {
 void MainWindow::saveRom() {
     editor_->settleTypedText();
     saveStarters();
+}
+
+void MainWindow::saveCopy() {
+    editor_->settleTypedText();
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    if (SaveCopy(this, {romPath_, *rom_, *values, [this] { return isLoadedBuild(); }}))
+        warnIgnoredRivalItems(*values);
+}
+
+void MainWindow::exportPatch() {
+    editor_->settleTypedText();
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    ExportPatch(this, {romPath_, *rom_, *values, [this] { return isLoadedBuild(); }}, *retail_);
 }
 
 void MainWindow::showReadme() {
@@ -202,22 +218,30 @@ QString MainWindow::notSupportedText() const {
 // Throws RomError when the values cannot be read; refuseRom then undoes all of it.
 void MainWindow::acceptRom(const AcceptedRom& rom) {
     rom_ = rom;
-    ui_.mnuSaveROM->setEnabled(true);
-    ui_.mnuReLoadROM->setEnabled(true);
+    setRomCommandsEnabled(true);
     loadStarters();
     ui_.cmdDefault->setEnabled(true);
     editor_->setEditable(true);
+    retail_->start(ToPath(romPath_));
 }
 
 // A file that cannot be edited: the message, then the Empty state.
 void MainWindow::refuseRom(const QString& message) {
     rom_.reset();
+    retail_->stop();
     ShowWarning(this, message);
     ui_.optMale->setEnabled(false);
     ui_.optFemale->setEnabled(false);
     resetEditor();
-    ui_.mnuSaveROM->setEnabled(false);
-    ui_.mnuReLoadROM->setEnabled(false);
+    setRomCommandsEnabled(false);
+}
+
+// Save, Reload, Save Copy As and Export Patch: while a ROM is loaded.
+void MainWindow::setRomCommandsEnabled(bool enabled) {
+    ui_.mnuSaveROM->setEnabled(enabled);
+    ui_.mnuReLoadROM->setEnabled(enabled);
+    ui_.mnuSaveCopy->setEnabled(enabled);
+    ui_.mnuExportPatch->setEnabled(enabled);
 }
 
 // Only RSE has the rival's option.
@@ -239,28 +263,41 @@ void MainWindow::warnIfSpeciesOutsideLists() {
 }
 
 void MainWindow::saveStarters() {
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    try {
+        WriteStarters(ToPath(romPath_), rom_->family, rom_->bases, *values);
+        retail_->start(ToPath(romPath_)); // the file is no longer what was checked
+        warnIgnoredRivalItems(*values);
+    } catch (const RomError& error) {
+        retail_->start(ToPath(romPath_));
+        ShowWarning(this, RomErrorText(error, romPath_));
+    }
+}
+
+std::optional<StarterValues> MainWindow::checkedValues() {
     ui_.cboList[0]->setFocus();
     if (!rom_)
-        return;
+        return std::nullopt;
     // A value that the controls do not hold is refused here, before the file is opened.
     const auto read = editor_->values();
     if (const auto* problem = std::get_if<StarterEditor::Problem>(&read)) {
         ShowWarning(this, problem->kind == StarterEditor::Problem::Kind::NoEntry
                               ? NoEntryText(romPath_, problem->field)
                               : NoNumberText(romPath_, problem->field));
-        return;
+        return std::nullopt;
     }
-    const StarterValues& values = std::get<StarterValues>(read);
     try {
         if (!isLoadedBuild()) {
             ShowWarning(this, NotLoadedBuildText(romPath_));
-            return;
+            return std::nullopt;
         }
-        WriteStarters(ToPath(romPath_), rom_->family, rom_->bases, values);
-        warnIgnoredRivalItems(values);
     } catch (const RomError& error) {
         ShowWarning(this, RomErrorText(error, romPath_));
+        return std::nullopt;
     }
+    return std::get<StarterValues>(read);
 }
 
 // The write gives a rival's Pokémon its item through the Pokémon's trainer record; where

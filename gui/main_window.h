@@ -2,10 +2,12 @@
 
 #include "main_layout.h"
 #include "rom/rom_match.h"
+#include "starters/starter_values.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QIcon;
@@ -13,8 +15,8 @@ class QLabel;
 
 namespace kestrel {
 
+class RetailWatch;
 class StarterEditor;
-struct StarterValues;
 
 // The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
 QIcon ProgramIcon();
@@ -26,6 +28,7 @@ class MainWindow : public QMainWindow {
   public:
     // Takes the language that is current now (SetLanguage).
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The "Open ROM..." command with `path` as the dialog's answer; empty means Cancel.
     void OpenRomFile(const QString& path);
@@ -42,6 +45,8 @@ class MainWindow : public QMainWindow {
     void openRom();
     void reloadRom();
     void saveRom();
+    void saveCopy();
+    void exportPatch();
     void showReadme();
     void showAbout();
     void rivalOptionClicked();
@@ -57,6 +62,10 @@ class MainWindow : public QMainWindow {
     void loadStarters();
     void warnIfSpeciesOutsideLists();
     void saveStarters();
+    // Save's checks: the typed text settled, the values held, the file still the ROM
+    // loaded. Shows why when they fail.
+    std::optional<StarterValues> checkedValues();
+    void setRomCommandsEnabled(bool enabled);
     void warnIgnoredRivalItems(const StarterValues& values);
     bool isLoadedBuild();
     void resetEditor();
@@ -70,6 +79,8 @@ class MainWindow : public QMainWindow {
     // The ROM being edited, as it was accepted; a save checks that the file still is it.
     std::optional<AcceptedRom> rom_;
     QString dialogFolder_; // where the next open dialog starts
+    // Whether the loaded file is a clean retail image, found out beside the window.
+    std::unique_ptr<RetailWatch> retail_;
 };
 
 // The name the window had when it was first written.

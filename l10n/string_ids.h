@@ -69,6 +69,24 @@ enum StringId : int {
     kStrViewerNotStarted = 3012,
     // The fields' names in messages, in the order of kestrel::Field (3020..3033).
     kStrFirstFieldName = 3020,
+
+    // Export Patch and Save Copy As.
+    kStrExportPatch = 3050,
+    kStrSaveCopy = 3051,
+    kStrExportDialogTitle = 3052,
+    kStrSaveCopyDialogTitle = 3053,
+    kStrPatchWritten = 3054,
+    kStrPatchChangesNothing = 3055,
+    kStrBaseFieldsChanged = 3056,
+    kStrBaseModified = 3057,
+    kStrExportButton = 3058,
+    kStrCancelButton = 3059,
+    kStrCopyIsTheRom = 3060,
+    kStrPatchIsTheRom = 3061,
+    kStrNewFileFailed = 3062,
+    kStrNewFileNotRegular = 3063,
+    kStrIpsOutOfReach = 3064,
+    kStrChangedWhileRead = 3065,
 };
 
 } // namespace kestrel
