@@ -216,7 +216,7 @@ Commands:
   get       The fourteen values, species and items with index and name.
   set       Changes the named fields; every other field keeps what the ROM holds.
             Every value is checked before anything is written, and the write is
-            all or nothing.
+            all or nothing. When no byte would change, nothing is written.
   patch     Makes a patch that turns ORIGINAL into EDITED (files of the same size).
 
 Options:
@@ -252,7 +252,10 @@ Exit codes:
   0  done
   1  usage error
   2  file refused: not recognised, too short, or a value refused
-  3  input/output failure (the message says whether the ROM was restored)
+  3  input/output failure: a file that cannot be read or written (the message
+     says whether the ROM was restored), or a report or message that cannot be
+     written to standard output or error (the message says whether the ROM or the
+     patch was written all the same)
 Messages go to standard error, one line each, naming the file.
 )";
 }

@@ -9,6 +9,7 @@ namespace kestrel::cli {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitUsage = 1;
 inline constexpr int kExitRefused = 2; // not recognised, too short, value refused
+// A file that cannot be read or written, or a report that cannot be written.
 inline constexpr int kExitInputOutput = 3;
 
 // Ends a command: `what()` is the one-line message for standard error (without the

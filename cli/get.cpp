@@ -103,8 +103,9 @@ void PrintText(std::ostream& out, const Report& report) {
 
 int RunGet(const Arguments& args, std::ostream& out) {
     const RomAccess rom(args.files.front(), args.maleRival);
-    const Report report{AsUtf8(rom.path().string()), rom.family(),
-                        rom.rse() ? (args.maleRival ? "male" : "female") : "", rom.ReadValues(),
+    const bool rse = rom.family() == Family::Rse;
+    const Report report{AsUtf8(rom.path().string()), FamilyName(rom.family()),
+                        rse ? (args.maleRival ? "male" : "female") : "", rom.ReadValues(),
                         rom.RivalItemStates()};
     if (args.json)
         PrintJson(out, report);

@@ -12,12 +12,10 @@ namespace kestrel::cli {
 
 namespace {
 
-// The offset table's decimal texts as numbers, for JSON.
-std::optional<std::uint64_t> Number(const std::optional<std::string>& decimal) {
+// The header's version byte, which the header keeps as decimal text.
+std::optional<std::uint64_t> Number(const std::string& decimal) {
     std::uint64_t value = 0;
-    if (!decimal || decimal->empty() ||
-        std::from_chars(decimal->data(), decimal->data() + decimal->size(), value).ec !=
-            std::errc{})
+    if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec != std::errc{})
         return std::nullopt;
     return value;
 }
@@ -31,25 +29,35 @@ std::string Crc32Text(std::uint32_t crc) {
     return text;
 }
 
+std::string_view FamilyText(const BuildMatch& match) {
+    return match.family ? FamilyName(*match.family) : "none";
+}
+
+// The female rival's base where it differs from the male rival's (RSE).
+std::optional<std::uint64_t> FemaleRival(const Identification& row) {
+    if (row.male.family != Family::Rse || !row.female.bases)
+        return std::nullopt;
+    return row.female.bases->rival;
+}
+
 void PrintText(std::ostream& out, const Identification& row) {
     out << "file:     " << AsUtf8(row.path.string()) << '\n';
     if (row.header) {
-        const RomMatch& m = row.male;
+        const BuildMatch& m = row.male;
         out << "title:    " << ShowHeaderBytes(row.header->title) << '\n'
             << "code:     " << ShowHeaderBytes(row.header->code) << '\n'
             << "version:  " << row.header->version << '\n'
-            << "family:   " << m.family.value_or("none") << '\n'
+            << "family:   " << FamilyText(m) << '\n'
             << "language: " << (m.language ? LanguageEnglishName(*m.language) : "none") << '\n';
-        if (m.starterOffset)
-            out << "starter offset:   " << *m.starterOffset << '\n';
-        if (m.rivalOffset) {
-            out << "rival offset:     " << *m.rivalOffset;
-            if (row.female.rivalOffset && row.female.rivalOffset != m.rivalOffset)
-                out << " (male), " << *row.female.rivalOffset << " (female)";
+        if (m.bases) {
+            out << "starter offset:   " << m.bases->starter << '\n';
+            out << "rival offset:     " << m.bases->rival;
+            if (const auto female = FemaleRival(row); female && *female != m.bases->rival)
+                out << " (male), " << *female << " (female)";
             out << '\n';
+            if (m.family == Family::Rse)
+                out << "gift code offset: " << m.bases->giftCode << '\n';
         }
-        if (m.giftCodeOffset)
-            out << "gift code offset: " << *m.giftCodeOffset << '\n';
     }
     out << "accepted: " << (row.reason.empty() ? "yes" : "no") << '\n';
     if (!row.reason.empty())
@@ -62,28 +70,27 @@ void PrintText(std::ostream& out, const Identification& row) {
 void PrintJson(JsonWriter& json, const Identification& row) {
     json.BeginObject().Key("file").String(AsUtf8(row.path.string()));
     if (row.header) {
-        const RomMatch& m = row.male;
+        const BuildMatch& m = row.male;
         json.Key("title").String(Latin1ToUtf8(row.header->title));
         json.Key("code").String(Latin1ToUtf8(row.header->code));
         json.Key("version").NumberOrNull(Number(row.header->version));
-        json.Key("family").StringOrNull(m.family);
-        json.Key("language");
-        if (m.language)
-            json.String(LanguageEnglishName(*m.language));
-        else
-            json.Null();
+        json.Key("family").StringOrNull(m.family ? std::optional(FamilyName(*m.family))
+                                                 : std::nullopt);
+        json.Key("language")
+            .StringOrNull(m.language ? std::optional(LanguageEnglishName(*m.language))
+                                     : std::nullopt);
         json.Key("offsets");
-        if (m.starterOffset) {
-            const bool rse = m.family == FamilyName(Family::Rse);
+        if (m.bases) {
             json.BeginObject(JsonWriter::Layout::Inline)
                 .Key("starter")
-                .NumberOrNull(Number(m.starterOffset))
+                .NumberOrNull(m.bases->starter)
                 .Key("rival")
-                .NumberOrNull(Number(m.rivalOffset))
+                .NumberOrNull(m.bases->rival)
                 .Key("rival_female")
-                .NumberOrNull(rse ? Number(row.female.rivalOffset) : std::nullopt)
+                .NumberOrNull(FemaleRival(row))
                 .Key("gift_code")
-                .NumberOrNull(Number(m.giftCodeOffset))
+                .NumberOrNull(m.family == Family::Rse ? std::optional(m.bases->giftCode)
+                                                      : std::nullopt)
                 .End();
         } else {
             json.Null();
@@ -93,21 +100,13 @@ void PrintJson(JsonWriter& json, const Identification& row) {
             json.Key(key).Null();
     }
     json.Key("accepted").Bool(row.reason.empty());
-    json.Key("reason");
-    if (row.reason.empty())
-        json.Null();
-    else
-        json.String(row.reason);
-    json.Key("retail");
-    if (row.retail)
-        json.String(RetailStateName(row.retail->state));
-    else
-        json.Null();
-    json.Key("crc32");
-    if (row.retail)
-        json.String(Crc32Text(row.retail->crc32));
-    else
-        json.Null();
+    json.Key("reason").StringOrNull(
+        row.reason.empty() ? std::nullopt : std::optional<std::string_view>(row.reason));
+    json.Key("retail").StringOrNull(row.retail ? std::optional<std::string_view>(
+                                                     RetailStateName(row.retail->state))
+                                               : std::nullopt);
+    json.Key("crc32").StringOrNull(row.retail ? std::optional(Crc32Text(row.retail->crc32))
+                                              : std::nullopt);
     json.End();
 }
 

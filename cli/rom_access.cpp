@@ -10,23 +10,30 @@ namespace fs = std::filesystem;
 namespace {
 
 // Why a header was not accepted; empty when it was.
-std::string RefusalReason(const RomHeader& header, const RomMatch& match) {
+std::string RefusalReason(const RomHeader& header, const BuildMatch& match) {
     if (match.accepted())
         return {};
     std::string reason;
     auto add = [&](const std::string& part) { reason += (reason.empty() ? "" : ", ") + part; };
     if (!match.language)
         add("unknown code");
-    else if (*match.language == kUnknownLanguage)
+    else if (*match.language == GameLanguage::Unknown)
         add("unknown language letter");
     if (!match.family)
         add("unknown title");
-    if (reason.empty()) {
-        const std::string_view game = IdentifyBuild(header, false).game;
-        add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(game) +
+    if (reason.empty())
+        add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(match.game) +
             " version " + header.version + " has no offset row");
-    }
     return reason;
+}
+
+// The accepted ROM of the file's header, or the reason it is not accepted.
+AcceptedRom Accept(const fs::path& path, bool maleRival) {
+    const RomHeader header = ReadRomHeader(path);
+    if (auto rom = AcceptRom(header, maleRival))
+        return *rom;
+    throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
+                                    RefusalReason(header, IdentifyBuild(header, maleRival)) + ")");
 }
 
 } // namespace
@@ -62,8 +69,8 @@ Identification Identify(const fs::path& path) {
                          (error.detail().empty() ? "" : ": " + error.detail()) + ")";
         return row;
     }
-    row.male = MatchRom(*row.header, true);
-    row.female = MatchRom(*row.header, false);
+    row.male = IdentifyBuild(*row.header, true);
+    row.female = IdentifyBuild(*row.header, false);
     row.reason = RefusalReason(*row.header, row.male);
     if (!row.reason.empty())
         row.exitCode = kExitRefused;
@@ -76,29 +83,15 @@ Identification Identify(const fs::path& path) {
 }
 
 RomAccess::RomAccess(const fs::path& path, bool maleRival)
-    : path_(path), header_(ReadRomHeader(path)), match_(MatchRom(header_, maleRival)) {
-    if (!match_.accepted())
-        throw Failure(kExitRefused, path.string() + ": not a build kestrel-cli knows (" +
-                                        RefusalReason(header_, match_) + ")");
-}
-
-bool RomAccess::rse() const {
-    return *match_.family == FamilyName(Family::Rse);
-}
-
-std::string_view RomAccess::family() const {
-    return *match_.family;
-}
+    : path_(path), rom_(Accept(path, maleRival)) {}
 
 StarterValues RomAccess::ReadValues() const {
-    const auto values = ReadStarters(path_, *match_.family, *match_.starterOffset,
-                                     *match_.rivalOffset, match_.giftCodeOffset.value_or(""));
-    return values.value_or(StarterValues{});
+    return ReadStarters(path_, rom_.family, rom_.bases);
 }
 
 std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
     std::array<RivalItemState, 3> states{};
-    const auto records = FindRivalRecords(path_, *match_.family, *match_.rivalOffset);
+    const auto records = FindRivalRecords(path_, rom_.family, rom_.bases.rival);
     std::vector<std::uint64_t> found;
     for (const auto& record : records)
         if (record)
@@ -115,14 +108,11 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() const {
 }
 
 std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) const {
-    return patch::ChangesOf(path_, PlanStarterWrites(path_, *match_.family, *match_.starterOffset,
-                                                     *match_.rivalOffset,
-                                                     match_.giftCodeOffset.value_or(""), values));
+    return patch::ChangesOf(path_, PlanStarterWrites(path_, rom_.family, rom_.bases, values));
 }
 
 void RomAccess::Write(const StarterValues& values) const {
-    WriteStarters(path_, *match_.family, *match_.starterOffset, *match_.rivalOffset,
-                  match_.giftCodeOffset.value_or(""), values);
+    WriteStarters(path_, rom_.family, rom_.bases, values);
 }
 
 } // namespace kestrel::cli

@@ -24,7 +24,7 @@ int ExitCodeOf(RomError::Kind kind);
 struct Identification {
     std::filesystem::path path;
     std::optional<RomHeader> header; // none when the file could not be read
-    RomMatch male, female;           // with the male and with the female rival
+    BuildMatch male, female;         // with the male and with the female rival
     std::string reason;              // why it is not accepted; empty when it is
     int exitCode = 0;
     std::optional<RetailCheck> retail; // none when the header or the file could not be read
@@ -49,8 +49,7 @@ class RomAccess {
     RomAccess(const std::filesystem::path& path, bool maleRival);
 
     const std::filesystem::path& path() const { return path_; }
-    bool rse() const;
-    std::string_view family() const;
+    Family family() const { return rom_.family; }
 
     StarterValues ReadValues() const;
     std::array<RivalItemState, 3> RivalItemStates() const;
@@ -62,8 +61,7 @@ class RomAccess {
 
   private:
     std::filesystem::path path_;
-    RomHeader header_;
-    RomMatch match_;
+    AcceptedRom rom_;
 };
 
 } // namespace kestrel::cli

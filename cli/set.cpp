@@ -21,7 +21,7 @@ StarterValues AssignedValues(const RomAccess& rom, const Arguments& args) {
     for (const Assignment& assignment : args.assignments) {
         try {
             ValueOf(values, assignment.field->field) =
-                ResolveValue(*assignment.field, assignment.value, rom.rse());
+                ResolveValue(*assignment.field, assignment.value, rom.family() == Family::Rse);
         } catch (const ValueRefused& refused) {
             throw Failure(kExitRefused, rom.path().string() + ": " +
                                             std::string(assignment.field->name) + ": " +

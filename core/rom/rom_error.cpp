@@ -31,8 +31,8 @@ const char* KindName(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed: return "write failed and the file could not be restored";
     case RomError::Kind::NoByteForm: return "value has no byte form";
     case RomError::Kind::NotLoadedBuild: return "not the loaded build";
-    case RomError::Kind::NotRegularFile: return "not a regular file";
     case RomError::Kind::BadOffset: return "bad offset";
+    case RomError::Kind::NotRegularFile: return "not a regular file";
     }
     return "unknown error";
 }

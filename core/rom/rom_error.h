@@ -19,9 +19,9 @@ public:
         RestoreFailed,  // a write failed and putting the old bytes back failed too
         NoByteForm,     // a value that no byte can hold (such as -1, no selection)
         NotLoadedBuild, // the file is no longer the build that was identified
-        NotRegularFile, // a directory, FIFO, device: anything but a plain file
         BadOffset,      // an offset text that is no decimal number, or a position outside
                         // the file offsets: the caller's mistake, the file is not touched
+        NotRegularFile, // a directory, FIFO, device: anything but a plain file
     };
 
     RomError(Kind kind, std::filesystem::path path, const std::string& detail);

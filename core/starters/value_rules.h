@@ -53,9 +53,4 @@ constexpr StarterValues DefaultValues(Family family) {
     return values;
 }
 
-// Whether an item index exists in the family's item list.
-constexpr bool ItemExistsIn(Family family, int item) {
-    return family != Family::Rse || item <= kRseLastItem;
-}
-
 } // namespace kestrel

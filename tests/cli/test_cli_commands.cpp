@@ -1,14 +1,12 @@
 // The kestrel-cli executable run as a user runs it, against synthetic ROMs: every
 // command line's effect on the whole file, its output and its exit code.
-#include "patch_applier.h"
+#include "cli_runner.h"
 #include "kestrel_core.h"
+#include "patch_applier.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -18,41 +16,6 @@ namespace kestrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = Quote(KESTREL_CLI);
-    for (const std::string& arg : args) {
-        command += ' ';
-        command += Quote(arg);
-    }
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    command.append(" >").append(Quote(out.string())).append(" 2>").append(Quote(err.string()));
-    const int status = std::system(command.c_str());
-    Result result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = Slurp(out);
-    result.err = Slurp(err);
-    return result;
-}
 
 std::vector<std::uint8_t> ReadAll(const fs::path& path) {
     return ReadWholeFile(path);
@@ -309,8 +272,8 @@ TEST(SetCommand, RivalItemSetsTheTrainerRecordFlagInDryRunAndPatch) {
     };
     EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": false, "recordFound": true)"),
               std::string::npos);
-    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female"}).exitCode,
-              0);
+    ASSERT_EQ(
+        RunCli(dir, {"set", rom.string(), "rival2-item=leftovers", "--rival=female"}).exitCode, 0);
     EXPECT_EQ(PeekByte(rom, record), 2);
     EXPECT_NE(itemState("rival2-item").find(R"("itemTakesEffect": true, "recordFound": true)"),
               std::string::npos);
@@ -689,8 +652,9 @@ TEST(Help, DocumentsCommandsFieldsAndExitCodes) {
          {std::vector<std::string>{"--help"}, {"set", "--help"}}) {
         const Result help = RunCli(dir, args);
         EXPECT_EQ(help.exitCode, 0);
-        for (const char* word : {"identify", "get", "set", "patch", "--dry-run", "--patch",
-                                 "rival3-item", "347", "Exit codes", "3  input/output"})
+        for (const char* word :
+             {"identify", "get", "set", "patch", "--dry-run", "--patch", "rival3-item", "347",
+              "Exit codes", "3  input/output", "standard output or error"})
             EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 }
