@@ -1,13 +1,12 @@
-// The CRC32 against zlib's, and the retail check on synthetic images against a table of
+// The CRC32 against its definition, and the retail check on synthetic images against a table of
 // their own: each image is a retail-like synthetic file (header, retail values, trainer
 // records with party flags 0, and a stretch of patterned bytes so that the CRC32 covers
-// more than zeros), entered in the table with its zlib CRC32 as it was made.
+// more than zeros), entered in the table with its CRC32 as it was made.
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <fstream>
 #include <functional>
@@ -19,11 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Build;
 
-// zlib answers 0 for a null buffer whatever the CRC it continues; an empty run leaves it.
-std::uint32_t ZlibCrc(const std::vector<std::uint8_t>& bytes, std::uint32_t crc = 0) {
-    if (bytes.empty())
-        return crc;
-    return static_cast<std::uint32_t>(crc32(crc, bytes.data(), static_cast<uInt>(bytes.size())));
+// The CRC-32 bit by bit, straight from its definition (reflected polynomial 0xEDB88320,
+// register and result inverted), as the reference the table-driven one is held to.
+std::uint32_t ReferenceCrc(const std::vector<std::uint8_t>& bytes, std::uint32_t crc = 0) {
+    crc = ~crc;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
 }
 
 std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed) {
@@ -39,18 +43,25 @@ std::vector<std::uint8_t> Noise(std::size_t size, unsigned seed) {
 class Crc32Lengths : public ::testing::TestWithParam<std::size_t> {};
 
 // Around the 16-byte steps and where the three interleaved streams start.
-TEST_P(Crc32Lengths, EqualsZlibFromZeroAndContinued) {
+TEST_P(Crc32Lengths, EqualsTheDefinitionFromZeroAndContinued) {
     const std::vector<std::uint8_t> bytes = Noise(GetParam() + 3, 7);
     const std::span<const std::uint8_t> all(bytes);
     const auto data = all.subspan(3); // not aligned to 8 bytes
     const std::vector<std::uint8_t> copy(data.begin(), data.end());
-    EXPECT_EQ(Crc32(data), ZlibCrc(copy));
-    EXPECT_EQ(Crc32(data, 0xDEADBEEF), ZlibCrc(copy, 0xDEADBEEF));
+    EXPECT_EQ(Crc32(data), ReferenceCrc(copy));
+    EXPECT_EQ(Crc32(data, 0xDEADBEEF), ReferenceCrc(copy, 0xDEADBEEF));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Crc32Lengths,
                          ::testing::Values(0, 1, 15, 16, 17, 3 * 4096 - 1, 3 * 4096, 3 * 4096 + 47,
                                            (1 << 20) + 5));
+
+TEST(Crc32, CheckValue) {
+    const std::string text = "123456789"; // the value every CRC-32 table quotes
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(ReferenceCrc(bytes), 0xCBF43926u);
+    EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
+}
 
 TEST(Crc32, CombineAndOneByteChangeAgreeWithTheWholeComputation) {
     std::vector<std::uint8_t> bytes = Noise(100000, 11);
@@ -93,8 +104,8 @@ class Fixture {
         const RetailFields* fields = rse() ? &kRseRetailFields : &kFrlgRetailFields;
         // A row of another build, and one of this code in another version, around ours.
         table_ = {
-            {"another game", "BPRS", 0, bytes.size(), ZlibCrc(bytes), fields},
-            {"this build", code_, build_.version, bytes.size(), ZlibCrc(bytes), fields},
+            {"another game", "BPRS", 0, bytes.size(), Crc32(bytes), fields},
+            {"this build", code_, build_.version, bytes.size(), Crc32(bytes), fields},
             {"a later version", code_, static_cast<std::uint8_t>(build_.version + 1), bytes.size(),
              0x12345678, fields},
         };
@@ -203,7 +214,7 @@ TEST_P(RetailCheckOf, TellsCleanFromKestrelsFieldsFromModified) {
         expected = RetailState::Clean; // an FRLG save of its own values changes no byte
     const RetailCheck check = fixture.Check();
     EXPECT_EQ(RetailStateName(check.state), std::string_view(RetailStateName(expected)));
-    EXPECT_EQ(check.crc32, ZlibCrc(testing::ReadWholeFile(fixture.rom)));
+    EXPECT_EQ(check.crc32, Crc32(testing::ReadWholeFile(fixture.rom)));
     if (expected == RetailState::UnknownBuild)
         EXPECT_EQ(check.image, nullptr);
     else
