@@ -20,7 +20,7 @@ namespace kestrel {
 // back (the starters and the rival's three Pokémon, all at level 5 and holding nothing),
 // and for RSE the starter's level and item, which the game passes as three Thumb
 // immediates at C: 05 21 (movs r1, #5: the level), 00 22 (movs r2, #0: the item), 00 23
-// (movs r3, #0). A save turns the last into 32 (adds r2, #D), so C+5 holds 0x23 before
+// (movs r3, #0). A save turns the last into 0x32 (adds r2, #D), so C+5 holds 0x23 before
 // Kestrel touches it. The rival's parties carry no items, so their trainer records hold
 // party flags 0. Should a build differ from these somewhere, its images with only
 // Kestrel's fields changed are reported as modified: "clean" itself rests on the CRC32
