@@ -131,7 +131,7 @@ class ModalDriver : public QObject {
     int stuck_ = 0;
 };
 
-// Everything in the folder but the ROM (and the forged image's own name).
+// Everything in the folder but the ROM, by name.
 QStringList OtherFiles(const fs::path& folder, const fs::path& rom) {
     QStringList names;
     for (const auto& entry : fs::directory_iterator(folder))
