@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/rom_access.h"
+#include "patch_files.h"
 
 #ifndef KESTREL_VERSION
 #define KESTREL_VERSION "unknown"
@@ -41,6 +42,20 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
     } catch (const Failure& failure) {
         message = failure.what();
         exitCode = failure.exitCode();
+        if (progress.nothingWritten)
+            message += "; nothing was written";
+    } catch (const patch::PatchRefused& refused) {
+        message = refused.what();
+        exitCode = kExitRefused;
+        if (progress.nothingWritten)
+            message += "; nothing was written";
+    } catch (const patch::InputChanged& changed) {
+        message = changed.what();
+        if (progress.nothingWritten)
+            message += "; nothing was written";
+    } catch (const patch::FileError& error) {
+        message = error.what();
+        exitCode = error.kind() == patch::FileError::Kind::IsInput ? kExitUsage : kExitInputOutput;
         if (progress.nothingWritten)
             message += "; nothing was written";
     } catch (const RomError& error) {
