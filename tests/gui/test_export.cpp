@@ -424,6 +424,68 @@ class ExportTest : public QObject {
         QVERIFY(ReadWholeFile(rom) == original);
     }
 
+    void refusedLikeSaveWhenAnotherProgramChangedTheFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("duringDialog");
+        QTest::newRow("Export Patch, before its dialog") << "mnuExportPatch" << false;
+        QTest::newRow("Export Patch, while its dialog is open") << "mnuExportPatch" << true;
+        QTest::newRow("Save Copy As, while its dialog is open") << "mnuSaveCopy" << true;
+    }
+    // A value changed by another program after the ROM was loaded: refused with Save's
+    // message, nothing written anywhere, the other program's change kept.
+    void refusedLikeSaveWhenAnotherProgramChangedTheFile() {
+        QFETCH(QString, command);
+        QFETCH(bool, duringDialog);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Clean(emerald);
+        Open(rom);
+        Edit();
+        const auto changed = static_cast<std::uint64_t>(emerald.a + 2); // the 2nd starter
+        std::vector<std::uint8_t> expected = ReadWholeFile(rom);
+        expected[changed] = 99;
+        const auto change = [rom, changed] { PokeByte(rom, changed, 99); };
+        if (duringDialog) {
+            driver_->answers.push_back([change](QWidget* dialog) {
+                change();
+                ModalDriver::SaveAs(QStringLiteral("out.gba"))(dialog);
+            });
+        } else {
+            change();
+        }
+        Action(command.toLatin1().constData())->trigger();
+        QCOMPARE(driver_->dialogsSeen, duringDialog ? 1 : 0);
+        QCOMPARE(driver_->boxes.size(), 1);
+        QVERIFY2(driver_->boxes.front().contains(
+                     QStringLiteral("another program changed it after it was loaded")),
+                 qPrintable(driver_->boxes.front()));
+        QVERIFY(OtherFiles(dir_->path(), rom).isEmpty());
+        QVERIFY(ReadWholeFile(rom) == expected);
+    }
+
+    // Where another tool changed the code holding the RSE starter's level and item, the
+    // patch leaves them out exactly as Save does.
+    void aChangedGiftCodeIsLeftOutAsSaveLeavesIt() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Clean(emerald);
+        const auto c = static_cast<std::uint64_t>(emerald.c);
+        PokeByte(rom, c + 3, 0x48);
+        Open(rom);
+        QCOMPARE(driver_->boxes.size(), 1); // the level and item cannot be edited
+        const std::vector<std::uint8_t> original = ReadWholeFile(rom);
+        Edit();
+        driver_->answers = {ModalDriver::Click(QStringLiteral("Export")), // not clean
+                            ModalDriver::SaveAs(QStringLiteral("edit.bps"))};
+        Action("mnuExportPatch")->trigger();
+        QVERIFY(ReadWholeFile(rom) == original);
+        const std::vector<std::uint8_t> applied =
+            ApplyBps(original, ReadWholeFile(*dir_ / "edit.bps"));
+        const std::vector<std::uint8_t> saved = WhatSaveWrites(rom);
+        QVERIFY(applied == saved);
+        QVERIFY(std::equal(saved.begin() + static_cast<std::ptrdiff_t>(c),
+                           saved.begin() + static_cast<std::ptrdiff_t>(c + 6),
+                           original.begin() + static_cast<std::ptrdiff_t>(c)));
+    }
+
     void saveCopy_data() {
         QTest::addColumn<bool>("rse");
         QTest::newRow("Emerald") << true;
