@@ -213,7 +213,9 @@ LeafGreen (FRLG) ROM images, and writes the change as an IPS or BPS patch.
 
 Commands:
   identify  For each file: title, code, version, family, language, offsets, and
-            whether the build is accepted; when not, the reason.
+            whether the build is accepted; when not, the reason. Then its CRC32
+            and whether it is a retail image: clean, kestrel's fields changed,
+            modified or unknown build.
   get       The fourteen values, species and items with index and name.
   set       Changes the named fields; every other field keeps what the ROM holds.
             Every value is checked before anything is written, and the write is
@@ -230,7 +232,8 @@ Options:
   --patch OUT       set: leave the ROM untouched and write the change to OUT, an IPS
                     patch (OUT.ips) or a BPS patch (OUT.bps) by its extension.
                     IPS reaches only the first 16 MiB of a file; BPS checks sizes and
-                    CRC32s, so it applies only to the build it was made from.
+                    CRC32s, so it applies only to the build it was made from; a
+                    known build that is not a clean retail image is warned about.
 
 Fields:
   starter1 starter2 starter3     the three starter species

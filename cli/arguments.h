@@ -3,7 +3,7 @@
 // The command line, parsed before any file is opened. Every mistake is a usage error
 // (exit code 1).
 #include "cli/fields.h"
-#include "cli/patch_formats.h"
+#include "patch_formats.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace kestrel::cli {
+
+using patch::PatchFormat;
+using patch::PatchFormatOf;
 
 enum class Command { Help, Version, Identify, Get, Set, Patch };
 

@@ -2,6 +2,8 @@
 
 #include "cli/failure.h"
 #include "cli/rom_access.h"
+#include "cli/text_output.h"
+#include "patch_files.h"
 
 #ifndef KESTREL_VERSION
 #define KESTREL_VERSION "unknown"
@@ -43,6 +45,20 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
         exitCode = failure.exitCode();
         if (progress.nothingWritten)
             message += "; nothing was written";
+    } catch (const patch::PatchRefused& refused) {
+        message = refused.what();
+        exitCode = kExitRefused;
+        if (progress.nothingWritten)
+            message += "; nothing was written";
+    } catch (const patch::InputChanged& changed) {
+        message = changed.what();
+        if (progress.nothingWritten)
+            message += "; nothing was written";
+    } catch (const patch::FileError& error) {
+        message = error.what();
+        exitCode = error.kind() == patch::FileError::Kind::IsInput ? kExitUsage : kExitInputOutput;
+        if (progress.nothingWritten)
+            message += "; nothing was written";
     } catch (const RomError& error) {
         message = error.what();
         exitCode = ExitCodeOf(error.kind());
@@ -54,7 +70,8 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
     } catch (const std::exception& error) {
         message = error.what();
     }
-    err << "kestrel-cli: " << message << '\n';
+    // The file names in it valid UTF-8 as everywhere else (U+FFFD for what is not).
+    err << "kestrel-cli: " << AsUtf8(message) << '\n';
     return exitCode;
 }
 

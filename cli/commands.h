@@ -7,6 +7,8 @@
 #include "cli/failure.h"
 #include "cli/output.h"
 
+#include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -35,5 +37,9 @@ int RunPatch(const Arguments& args, std::ostream& out, Progress& progress);
 
 // "1 byte", "3 bytes".
 std::string Bytes(std::size_t count);
+
+// Refuses (exit code 1) a patch name that is one of the inputs, under any name or link.
+void RefuseOverwritingInput(const std::filesystem::path& patch,
+                            std::initializer_list<std::filesystem::path> inputs);
 
 } // namespace kestrel::cli

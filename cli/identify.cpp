@@ -1,4 +1,5 @@
-// identify: for each file, its header, build, offsets and whether it is accepted.
+// identify: for each file, its header, build, offsets, whether it is accepted, and
+// whether it is an unmodified retail image.
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/paths.h"
@@ -18,6 +19,15 @@ std::optional<std::uint64_t> Number(const std::string& decimal) {
     if (std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec != std::errc{})
         return std::nullopt;
     return value;
+}
+
+// Eight hexadecimal digits, as checksum lists write a CRC32.
+std::string Crc32Text(std::uint32_t crc) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, crc >>= 4)
+        text[static_cast<std::size_t>(i)] = kDigits[crc & 0xF];
+    return text;
 }
 
 std::string_view FamilyText(const BuildMatch& match) {
@@ -53,6 +63,9 @@ void PrintText(std::ostream& out, const Identification& row) {
     out << "accepted: " << (row.reason.empty() ? "yes" : "no") << '\n';
     if (!row.reason.empty())
         out << "reason:   " << row.reason << '\n';
+    if (row.retail)
+        out << "retail:   " << RetailStateName(row.retail->state) << '\n'
+            << "crc32:    " << Crc32Text(row.retail->crc32) << '\n';
 }
 
 void PrintJson(JsonWriter& json, const Identification& row) {
@@ -90,6 +103,11 @@ void PrintJson(JsonWriter& json, const Identification& row) {
     json.Key("accepted").Bool(row.reason.empty());
     json.Key("reason").StringOrNull(
         row.reason.empty() ? std::nullopt : std::optional<std::string_view>(row.reason));
+    json.Key("retail").StringOrNull(row.retail ? std::optional<std::string_view>(
+                                                     RetailStateName(row.retail->state))
+                                               : std::nullopt);
+    json.Key("crc32").StringOrNull(row.retail ? std::optional(Crc32Text(row.retail->crc32))
+                                              : std::nullopt);
     json.End();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/paths.h"
+#include "patch_files.h"
 
 #include <map>
 
@@ -76,11 +77,17 @@ std::string RecoveryLine(const fs::path& path, const RecoveryNote& note) {
 }
 
 Identification Identify(const fs::path& path) {
-    Identification row{path, std::nullopt, {}, {}, {}, kExitDone, {}};
+    Identification row{path, std::nullopt, {}, {}, {}, kExitDone, {}, std::nullopt};
     try {
         kestrel::RomAccess file(path, kestrel::RomAccess::Mode::Read);
         row.recovery = file.recovery();
         row.header = file.Header();
+        // The retail check reads the whole file, through the same handle.
+        try {
+            row.retail = file.CheckRetail(KnownRetailImages());
+        } catch (const RomError&) {
+            // The header was read: the rest failing is rare enough to show as no retail line.
+        }
         file.Close();
     } catch (const RomError& error) {
         row.exitCode = ExitCodeOf(error.kind());

@@ -4,8 +4,8 @@
 // accepted ROM reading its values, planning a write and making it. The commands only
 // compute and print; how a ROM is opened, read and written is decided here alone.
 // Functions throw RomError as the core does (the caller turns it into a message once).
-#include "cli/patch_formats.h"
 #include "kestrel_core.h"
+#include "patch_formats.h"
 
 #include <array>
 #include <filesystem>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace kestrel::cli {
+
+using patch::ByteChange;
 
 // The exit code of a core error: 2 for a file refused, 3 for one that cannot be used.
 int ExitCodeOf(RomError::Kind kind);
@@ -32,9 +34,11 @@ struct Identification {
     std::string reason;              // why it is not accepted; empty when it is
     int exitCode = 0;
     RecoveryNote recovery;
+    std::optional<RetailCheck> retail; // none when the header or the file could not be read
 };
 
-// Never throws RomError: a file that cannot be read is a row with its reason.
+// Never throws RomError: a file that cannot be read is a row with its reason. Reads the
+// whole file for the retail check.
 Identification Identify(const std::filesystem::path& path);
 
 // Per rival frame: whether the trainer record was found, and whether its party flags
@@ -65,6 +69,8 @@ class RomAccess {
     // What writing `values` would change: each offset once, with its last planned value,
     // and only where the file holds something else.
     std::vector<ByteChange> PlannedChanges(const StarterValues& values);
+    // Whether the file is a clean retail image: reads the whole file through the handle.
+    std::optional<RetailCheck> Retail() { return file_->CheckRetail(KnownRetailImages()); }
     // All or nothing, as the core writes, after checking that the file is still the
     // build that was identified.
     void Write(const StarterValues& values);

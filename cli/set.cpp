@@ -3,13 +3,14 @@
 #include "cli/commands.h"
 #include "cli/failure.h"
 #include "cli/fields.h"
-#include "cli/patch_files.h"
 #include "cli/paths.h"
 #include "cli/rom_access.h"
+#include "patch_files.h"
 
 namespace kestrel::cli {
 
 namespace fs = std::filesystem;
+using patch::PatchInput;
 
 namespace {
 
@@ -65,15 +66,21 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
     if (args.patchOut) {
         const fs::path& path = rom.path();
         RefuseOverwritingInput(*args.patchOut, {path});
+        const RetailCheck retail = *rom.Retail();
         // Only BPS needs the whole file, for its CRC32s.
-        const PatchInput input = *args.patchFormat == PatchFormat::Bps
-                                     ? ScanWithRuns(path, RunsOf(changes))
-                                     : PatchInput{fs::file_size(path), RunsOf(changes), 0, 0};
-        WritePatchFile(*args.patchOut, MakePatch(*args.patchFormat, input, path));
+        const PatchInput input =
+            *args.patchFormat == PatchFormat::Bps
+                ? patch::ScanWithRuns(path, patch::RunsOf(changes))
+                : PatchInput{fs::file_size(path), patch::RunsOf(changes), 0, 0};
+        patch::WritePatchFile(*args.patchOut, patch::MakePatch(*args.patchFormat, input, path));
         progress.done = "the patch " + PathText(*args.patchOut) + " was written, " +
                         Bytes(changes.size()) + " changed";
         out << PathText(*args.patchOut) << ": patch written, " << Bytes(changes.size())
             << " changed\n";
+        if (retail.image && retail.state != RetailState::Clean)
+            err << "kestrel-cli: warning: " << PathText(path) << " is " << retail.image->name
+                << " but not a clean retail image (" << RetailStateName(retail.state)
+                << "): the patch applies to this very file only\n";
         return kExitDone;
     }
     // Nothing to change, nothing written: the file keeps its mode and its time.

@@ -138,10 +138,16 @@ void MainControls::setupUi(QMainWindow* window) {
         addAction(mnuFile, "mnuReLoadROM", "Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
     mnuSaveROM = addAction(mnuFile, "mnuSaveROM", "Save ROM", kStrSaveRom,
                            QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSaveCopy =
+        addAction(mnuFile, "mnuSaveCopy", "Save Copy As...", kStrSaveCopy, QKeySequence());
+    mnuExportPatch = addAction(mnuFile, "mnuExportPatch", "Export Patch...", kStrExportPatch,
+                               QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuFile->addSeparator();
     mnuExit = addAction(mnuFile, "mnuExit", "Exit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuReLoadROM->setEnabled(false);
     mnuSaveROM->setEnabled(false);
+    mnuSaveCopy->setEnabled(false);
+    mnuExportPatch->setEnabled(false);
     mnuHelp = Named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
     mnuHelp->menuAction()->setProperty(kStringIdProperty, kStrHelpMenu);
     mnuReadme = addAction(mnuHelp, "mnuReadme", "Readme", kStrReadme, QKeySequence(Qt::Key_F1));

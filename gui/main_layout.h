@@ -30,6 +30,8 @@ struct MainControls {
     QAction* mnuOpenROM = nullptr;
     QAction* mnuReLoadROM = nullptr;
     QAction* mnuSaveROM = nullptr;
+    QAction* mnuSaveCopy = nullptr;
+    QAction* mnuExportPatch = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuReadme = nullptr;

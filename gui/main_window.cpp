@@ -1,12 +1,15 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "file_paths.h"
 #include "kestrel_core.h"
 #include "list_combo.h"
 #include "localiser.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
+#include "retail_watch.h"
+#include "rom_export.h"
 #include "starter_editor.h"
 #include "string_ids.h"
 
@@ -31,14 +34,6 @@
 
 namespace kestrel {
 namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 // Header bytes as the window shows them: one character per byte, up to a NUL.
 QString HeaderText(const std::string& bytes) {
@@ -100,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogFolder_(QDir::homePath()) {
+      dialogFolder_(QDir::homePath()), retail_(std::make_unique<RetailWatch>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kestrel"));
     ui_.setupUi(this);
@@ -119,10 +114,14 @@ MainWindow::MainWindow(QWidget* parent)
     PlaceOnScreen(this);
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::connectCommands() {
     connect(ui_.mnuOpenROM, &QAction::triggered, this, &MainWindow::openRom);
     connect(ui_.mnuReLoadROM, &QAction::triggered, this, &MainWindow::reloadRom);
     connect(ui_.mnuSaveROM, &QAction::triggered, this, &MainWindow::saveRom);
+    connect(ui_.mnuSaveCopy, &QAction::triggered, this, &MainWindow::saveCopy);
+    connect(ui_.mnuExportPatch, &QAction::triggered, this, &MainWindow::exportPatch);
     connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(ui_.mnuReadme, &QAction::triggered, this, &MainWindow::showReadme);
     connect(ui_.mnuInfo, &QAction::triggered, this, &MainWindow::showAbout);
@@ -147,8 +146,8 @@ void MainWindow::OpenRomFile(const QString& path) {
     romPath_ = path;
     if (!path.isEmpty())
         dialogFolder_ = QFileInfo(path).absolutePath();
-    ui_.mnuReLoadROM->setEnabled(false);
-    ui_.mnuSaveROM->setEnabled(false);
+    retail_->stop();
+    setRomCommandsEnabled(false);
     resetEditor();
     if (!romPath_.isEmpty())
         identifyRom();
@@ -168,6 +167,23 @@ void MainWindow::rivalOptionClicked() {
 void MainWindow::saveRom() {
     editor_->settleTypedText();
     saveStarters();
+}
+
+void MainWindow::saveCopy() {
+    editor_->settleTypedText();
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    if (const auto records = SaveCopy(this, {romPath_, *rom_, *values, *loaded_}))
+        warnIgnoredRivalItems(*values, *records);
+}
+
+void MainWindow::exportPatch() {
+    editor_->settleTypedText();
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    ExportPatch(this, {romPath_, *rom_, *values, *loaded_}, *retail_);
 }
 
 void MainWindow::showReadme() {
@@ -234,8 +250,7 @@ QString MainWindow::notSupportedText() const {
 void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
     rom_ = rom;
     loaded_ = read;
-    ui_.mnuSaveROM->setEnabled(true);
-    ui_.mnuReLoadROM->setEnabled(true);
+    setRomCommandsEnabled(true);
     loadStarters();
     ui_.cmdDefault->setEnabled(true);
     editor_->setEditable(true);
@@ -243,6 +258,7 @@ void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
     // neither shown nor saved.
     ui_.txtStarterLevel->setEnabled(read.giftCodeKnown);
     ui_.cboHeldItem->setEnabled(read.giftCodeKnown);
+    retail_->start(ToPath(romPath_));
     warnIfValuesUnavailable();
 }
 
@@ -250,12 +266,20 @@ void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
 void MainWindow::refuseRom(const QString& message) {
     rom_.reset();
     loaded_.reset();
+    retail_->stop();
     ShowWarning(this, message);
     ui_.optMale->setEnabled(false);
     ui_.optFemale->setEnabled(false);
     resetEditor();
-    ui_.mnuSaveROM->setEnabled(false);
-    ui_.mnuReLoadROM->setEnabled(false);
+    setRomCommandsEnabled(false);
+}
+
+// Save, Reload, Save Copy As and Export Patch: while a ROM is loaded.
+void MainWindow::setRomCommandsEnabled(bool enabled) {
+    ui_.mnuSaveROM->setEnabled(enabled);
+    ui_.mnuReLoadROM->setEnabled(enabled);
+    ui_.mnuSaveCopy->setEnabled(enabled);
+    ui_.mnuExportPatch->setEnabled(enabled);
 }
 
 // Only RSE has the rival's option.
@@ -290,30 +314,40 @@ void MainWindow::warnIfValuesUnavailable() {
 }
 
 void MainWindow::saveStarters() {
+    const std::optional<StarterValues> values = checkedValues();
+    if (!values)
+        return;
+    QString recovery;
+    try {
+        const auto records = writeStarters(*values, recovery);
+        retail_->start(ToPath(romPath_)); // the file is no longer what was checked
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        warnIgnoredRivalItems(*values, records);
+    } catch (const RomError& error) {
+        retail_->start(ToPath(romPath_));
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        // A save opens the file for writing first: a refused permission is to write.
+        ShowWarning(this, RomErrorText(error, romPath_, FileAccess::Write));
+    }
+}
+
+// Whether the file still is the build loaded and still holds what was loaded is asked
+// by the command itself, through the handle it plans or writes with.
+std::optional<StarterValues> MainWindow::checkedValues() {
     ui_.cboList[0]->setFocus();
     if (!rom_)
-        return;
+        return std::nullopt;
     // A value that the controls do not hold is refused here, before the file is opened.
     const auto read = editor_->values();
     if (const auto* problem = std::get_if<StarterEditor::Problem>(&read)) {
         ShowWarning(this, problem->kind == StarterEditor::Problem::Kind::NoEntry
                               ? NoEntryText(romPath_, problem->field)
                               : NoNumberText(romPath_, problem->field));
-        return;
+        return std::nullopt;
     }
-    const StarterValues& values = std::get<StarterValues>(read);
-    QString recovery;
-    try {
-        const auto records = writeStarters(values, recovery);
-        if (!recovery.isEmpty())
-            ShowWarning(this, recovery);
-        warnIgnoredRivalItems(values, records);
-    } catch (const RomError& error) {
-        if (!recovery.isEmpty())
-            ShowWarning(this, recovery);
-        // A save opens the file for writing first: a refused permission is to write.
-        ShowWarning(this, RomErrorText(error, romPath_, FileAccess::Write));
-    }
+    return std::get<StarterValues>(read);
 }
 
 // The lock is held from reading the values again to the end of the write: the save

@@ -3,10 +3,12 @@
 #include "main_layout.h"
 #include "rom/rom_match.h"
 #include "starters/rom_access.h"
+#include "starters/starter_values.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QIcon;
@@ -14,8 +16,8 @@ class QLabel;
 
 namespace kestrel {
 
+class RetailWatch;
 class StarterEditor;
-struct StarterValues;
 
 // The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
 QIcon ProgramIcon();
@@ -27,6 +29,7 @@ class MainWindow : public QMainWindow {
   public:
     // Takes the language that is current now (SetLanguage).
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The "Open ROM..." command with `path` as the dialog's answer; empty means Cancel.
     void OpenRomFile(const QString& path);
@@ -43,6 +46,8 @@ class MainWindow : public QMainWindow {
     void openRom();
     void reloadRom();
     void saveRom();
+    void saveCopy();
+    void exportPatch();
     void showReadme();
     void showAbout();
     void rivalOptionClicked();
@@ -59,6 +64,10 @@ class MainWindow : public QMainWindow {
     void warnIfSpeciesOutsideLists();
     void warnIfValuesUnavailable();
     void saveStarters();
+    // Save's checks of the controls: the typed text settled, the values held. Shows why
+    // when they fail.
+    std::optional<StarterValues> checkedValues();
+    void setRomCommandsEnabled(bool enabled);
     std::array<std::optional<std::uint64_t>, 3> writeStarters(const StarterValues& values,
                                                               QString& recovery);
     void warnIgnoredRivalItems(const StarterValues& values,
@@ -76,6 +85,8 @@ class MainWindow : public QMainWindow {
     std::optional<AcceptedRom> rom_;
     std::optional<StarterRead> loaded_;
     QString dialogFolder_; // where the next open dialog starts
+    // Whether the loaded file is a clean retail image, found out beside the window.
+    std::unique_ptr<RetailWatch> retail_;
 };
 
 // The name the window had when it was first written.

@@ -415,6 +415,100 @@ Es wurde nichts geändert. Die Datei kann erst gespeichert werden, wenn das Jour
         <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
         <translation>In %1 enthält das Team des Rivalen für %2 eine andere Art als die angezeigte (Nummer %3). Beim Speichern wird die angezeigte Art an beide Stellen geschrieben.</translation>
     </message>
+    <message id="3050">
+        <source>Export Patch...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Patch exportieren...</translation>
+    </message>
+    <message id="3051">
+        <source>Save Copy As...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Kopie speichern unter...</translation>
+    </message>
+    <message id="3052">
+        <source>Export Patch</source>
+        <extracomment>Title of the save dialog of File &gt; Export Patch.</extracomment>
+        <translation>Patch exportieren</translation>
+    </message>
+    <message id="3053">
+        <source>Save Copy As</source>
+        <extracomment>Title of the save dialog of File &gt; Save Copy As.</extracomment>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message id="3054">
+        <source>The patch was written to %1.
+Bytes it changes in the ROM: %2.</source>
+        <extracomment>Message box after a patch was exported. %1 is the patch&apos;s path, %2 the number of bytes.</extracomment>
+        <translation>Der Patch wurde in %1 geschrieben.
+Bytes, die er im ROM ändert: %2.</translation>
+    </message>
+    <message id="3055">
+        <source>The edited values are the ones %1 already holds: a patch would change nothing, so none was written.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Die bearbeiteten Werte sind genau die, die %1 schon enthält: Ein Patch würde nichts ändern, darum wurde keiner geschrieben.</translation>
+    </message>
+    <message id="3056">
+        <source>%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 ist kein unverändertes Original-ROM: Seine Starterwerte wurden schon durch ein Speichern geändert. Ein Patch daraus passt nur auf genau diese Datei, nicht auf das Originalspiel.
+
+Den Patch trotzdem exportieren?</translation>
+    </message>
+    <message id="3057">
+        <source>%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 ist kein unverändertes Original-ROM: Es wurde über die Werte hinaus geändert, die Kestrel bearbeitet. Ein Patch daraus passt nur auf genau diese Datei.
+
+Den Patch trotzdem exportieren?</translation>
+    </message>
+    <message id="3058">
+        <source>Export</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="3059">
+        <source>Cancel</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="3060">
+        <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
+        <translation>%1 ist das ROM selbst. Nimm ROM speichern, um hineinzuschreiben; eine Kopie kommt in eine andere Datei.</translation>
+    </message>
+    <message id="3061">
+        <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the path chosen.</extracomment>
+        <translation>%1 ist das ROM selbst: Ein Patch kann nicht an die Stelle des ROMs treten, aus dem er gemacht wird. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message id="3062">
+        <source>%1 could not be written.
+%2
+Nothing was written: a file that was there before is as it was.</source>
+        <extracomment>Message box. %1 is the path of the patch or copy, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden.
+%2
+Es wurde nichts geschrieben: Eine Datei, die schon da war, ist unverändert.</translation>
+    </message>
+    <message id="3063">
+        <source>%1 is not a regular file. It was left as it is, and nothing was written.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch or copy.</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei. Sie wurde nicht angetastet, und es wurde nichts geschrieben.</translation>
+    </message>
+    <message id="3064">
+        <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
+        <translation>%1 wurde nicht geschrieben: Ein IPS-Patch reicht nur bis 16 MiB in ein ROM hinein, und diese Änderung liegt dahinter. Exportiere stattdessen einen BPS-Patch.</translation>
+    </message>
+    <message id="3065">
+        <source>%1 changed while it was read. Nothing was written; try again.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 hat sich geändert, während es gelesen wurde. Es wurde nichts geschrieben; versuche es noch einmal.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

@@ -415,6 +415,100 @@ No se cambió nada. El archivo no se puede guardar hasta que se elimine el regis
         <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
         <translation>En %1 el equipo del rival tiene para %2 otra especie distinta de la mostrada (número %3). Al guardar se escribe la especie mostrada en ambos sitios.</translation>
     </message>
+    <message id="3050">
+        <source>Export Patch...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Exportar parche...</translation>
+    </message>
+    <message id="3051">
+        <source>Save Copy As...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Guardar copia como...</translation>
+    </message>
+    <message id="3052">
+        <source>Export Patch</source>
+        <extracomment>Title of the save dialog of File &gt; Export Patch.</extracomment>
+        <translation>Exportar parche</translation>
+    </message>
+    <message id="3053">
+        <source>Save Copy As</source>
+        <extracomment>Title of the save dialog of File &gt; Save Copy As.</extracomment>
+        <translation>Guardar copia como</translation>
+    </message>
+    <message id="3054">
+        <source>The patch was written to %1.
+Bytes it changes in the ROM: %2.</source>
+        <extracomment>Message box after a patch was exported. %1 is the patch&apos;s path, %2 the number of bytes.</extracomment>
+        <translation>El parche se ha escrito en %1.
+Bytes que cambia en la ROM: %2.</translation>
+    </message>
+    <message id="3055">
+        <source>The edited values are the ones %1 already holds: a patch would change nothing, so none was written.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Los valores editados son los que %1 ya contiene: un parche no cambiaría nada, así que no se ha escrito ninguno.</translation>
+    </message>
+    <message id="3056">
+        <source>%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 no es una ROM original intacta: sus valores de iniciales ya se cambiaron al guardar. Un parche hecho a partir de ella solo se aplica a este mismo archivo, no al juego original.
+
+¿Exportar el parche de todos modos?</translation>
+    </message>
+    <message id="3057">
+        <source>%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 no es una ROM original intacta: se ha cambiado más allá de los valores que edita Kestrel. Un parche hecho a partir de ella solo se aplica a este mismo archivo.
+
+¿Exportar el parche de todos modos?</translation>
+    </message>
+    <message id="3058">
+        <source>Export</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Exportar</translation>
+    </message>
+    <message id="3059">
+        <source>Cancel</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="3060">
+        <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
+        <translation>%1 es la propia ROM. Usa Guardar ROM para escribir en ella; una copia va a otro archivo.</translation>
+    </message>
+    <message id="3061">
+        <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the path chosen.</extracomment>
+        <translation>%1 es la propia ROM: un parche no puede ocupar el lugar de la ROM de la que se hace. No se ha escrito nada.</translation>
+    </message>
+    <message id="3062">
+        <source>%1 could not be written.
+%2
+Nothing was written: a file that was there before is as it was.</source>
+        <extracomment>Message box. %1 is the path of the patch or copy, %2 the system&apos;s reason.</extracomment>
+        <translation>No se ha podido escribir %1.
+%2
+No se ha escrito nada: un archivo que ya estaba ahí sigue como estaba.</translation>
+    </message>
+    <message id="3063">
+        <source>%1 is not a regular file. It was left as it is, and nothing was written.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch or copy.</extracomment>
+        <translation>%1 no es un archivo normal. Se ha dejado como estaba y no se ha escrito nada.</translation>
+    </message>
+    <message id="3064">
+        <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
+        <translation>%1 no se ha escrito: un parche IPS solo llega a los primeros 16 MiB de una ROM, y este cambio está más allá. Exporta un parche BPS en su lugar.</translation>
+    </message>
+    <message id="3065">
+        <source>%1 changed while it was read. Nothing was written; try again.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 ha cambiado mientras se leía. No se ha escrito nada; inténtalo de nuevo.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

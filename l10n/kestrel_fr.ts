@@ -415,6 +415,100 @@ Rien n&apos;a été modifié. Le fichier ne peut pas être enregistré tant que 
         <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
         <translation>Dans %1, l&apos;équipe du rival contient pour %2 une autre espèce que celle affichée (numéro %3). L&apos;enregistrement écrit l&apos;espèce affichée aux deux endroits.</translation>
     </message>
+    <message id="3050">
+        <source>Export Patch...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Exporter un patch...</translation>
+    </message>
+    <message id="3051">
+        <source>Save Copy As...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Enregistrer une copie sous...</translation>
+    </message>
+    <message id="3052">
+        <source>Export Patch</source>
+        <extracomment>Title of the save dialog of File &gt; Export Patch.</extracomment>
+        <translation>Exporter un patch</translation>
+    </message>
+    <message id="3053">
+        <source>Save Copy As</source>
+        <extracomment>Title of the save dialog of File &gt; Save Copy As.</extracomment>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message id="3054">
+        <source>The patch was written to %1.
+Bytes it changes in the ROM: %2.</source>
+        <extracomment>Message box after a patch was exported. %1 is the patch&apos;s path, %2 the number of bytes.</extracomment>
+        <translation>Le patch a été écrit dans %1.
+Octets qu&apos;il modifie dans la ROM : %2.</translation>
+    </message>
+    <message id="3055">
+        <source>The edited values are the ones %1 already holds: a patch would change nothing, so none was written.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Les valeurs modifiées sont celles que %1 contient déjà : un patch ne changerait rien, aucun n&apos;a donc été écrit.</translation>
+    </message>
+    <message id="3056">
+        <source>%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 n&apos;est pas une ROM d&apos;origine intacte : ses valeurs de starters ont déjà été modifiées par un enregistrement. Un patch fait à partir d&apos;elle ne s&apos;applique qu&apos;à ce fichier précis, pas au jeu d&apos;origine.
+
+Exporter le patch quand même ?</translation>
+    </message>
+    <message id="3057">
+        <source>%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 n&apos;est pas une ROM d&apos;origine intacte : elle a été modifiée au-delà des valeurs que Kestrel édite. Un patch fait à partir d&apos;elle ne s&apos;applique qu&apos;à ce fichier précis.
+
+Exporter le patch quand même ?</translation>
+    </message>
+    <message id="3058">
+        <source>Export</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Exporter</translation>
+    </message>
+    <message id="3059">
+        <source>Cancel</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message id="3060">
+        <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
+        <translation>%1 est la ROM elle-même. Utilisez Enregistrer ROM pour y écrire ; une copie va dans un autre fichier.</translation>
+    </message>
+    <message id="3061">
+        <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the path chosen.</extracomment>
+        <translation>%1 est la ROM elle-même : un patch ne peut pas remplacer la ROM dont il est fait. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message id="3062">
+        <source>%1 could not be written.
+%2
+Nothing was written: a file that was there before is as it was.</source>
+        <extracomment>Message box. %1 is the path of the patch or copy, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit.
+%2
+Rien n&apos;a été écrit : un fichier qui s&apos;y trouvait déjà est resté tel quel.</translation>
+    </message>
+    <message id="3063">
+        <source>%1 is not a regular file. It was left as it is, and nothing was written.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch or copy.</extracomment>
+        <translation>%1 n&apos;est pas un fichier ordinaire. Il a été laissé tel quel et rien n&apos;a été écrit.</translation>
+    </message>
+    <message id="3064">
+        <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
+        <translation>%1 n&apos;a pas été écrit : un patch IPS n&apos;atteint que les 16 Mio premiers d&apos;une ROM, et cette modification se trouve au-delà. Exportez plutôt un patch BPS.</translation>
+    </message>
+    <message id="3065">
+        <source>%1 changed while it was read. Nothing was written; try again.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 a changé pendant sa lecture. Rien n&apos;a été écrit ; réessayez.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

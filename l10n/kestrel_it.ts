@@ -415,6 +415,100 @@ Non è stato modificato nulla. Il file non può essere salvato finché il regist
         <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
         <translation>In %1 la squadra del rivale contiene per %2 una specie diversa da quella mostrata (numero %3). Il salvataggio scrive la specie mostrata in entrambi i punti.</translation>
     </message>
+    <message id="3050">
+        <source>Export Patch...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Esporta patch...</translation>
+    </message>
+    <message id="3051">
+        <source>Save Copy As...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Salva copia come...</translation>
+    </message>
+    <message id="3052">
+        <source>Export Patch</source>
+        <extracomment>Title of the save dialog of File &gt; Export Patch.</extracomment>
+        <translation>Esporta patch</translation>
+    </message>
+    <message id="3053">
+        <source>Save Copy As</source>
+        <extracomment>Title of the save dialog of File &gt; Save Copy As.</extracomment>
+        <translation>Salva copia come</translation>
+    </message>
+    <message id="3054">
+        <source>The patch was written to %1.
+Bytes it changes in the ROM: %2.</source>
+        <extracomment>Message box after a patch was exported. %1 is the patch&apos;s path, %2 the number of bytes.</extracomment>
+        <translation>La patch è stata scritta in %1.
+Byte che modifica nella ROM: %2.</translation>
+    </message>
+    <message id="3055">
+        <source>The edited values are the ones %1 already holds: a patch would change nothing, so none was written.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>I valori modificati sono quelli che %1 contiene già: una patch non cambierebbe nulla, quindi non ne è stata scritta nessuna.</translation>
+    </message>
+    <message id="3056">
+        <source>%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 non è una ROM originale intatta: i suoi valori degli starter sono già stati cambiati da un salvataggio. Una patch fatta da essa si applica solo a questo file, non al gioco originale.
+
+Esportare comunque la patch?</translation>
+    </message>
+    <message id="3057">
+        <source>%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 non è una ROM originale intatta: è stata modificata oltre i valori che Kestrel modifica. Una patch fatta da essa si applica solo a questo file.
+
+Esportare comunque la patch?</translation>
+    </message>
+    <message id="3058">
+        <source>Export</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Esporta</translation>
+    </message>
+    <message id="3059">
+        <source>Cancel</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message id="3060">
+        <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
+        <translation>%1 è la ROM stessa. Usa Salva ROM per scriverci; una copia va in un altro file.</translation>
+    </message>
+    <message id="3061">
+        <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the path chosen.</extracomment>
+        <translation>%1 è la ROM stessa: una patch non può prendere il posto della ROM da cui è fatta. Non è stato scritto nulla.</translation>
+    </message>
+    <message id="3062">
+        <source>%1 could not be written.
+%2
+Nothing was written: a file that was there before is as it was.</source>
+        <extracomment>Message box. %1 is the path of the patch or copy, %2 the system&apos;s reason.</extracomment>
+        <translation>Non è stato possibile scrivere %1.
+%2
+Non è stato scritto nulla: un file che c&apos;era già è rimasto com&apos;era.</translation>
+    </message>
+    <message id="3063">
+        <source>%1 is not a regular file. It was left as it is, and nothing was written.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch or copy.</extracomment>
+        <translation>%1 non è un file normale. È stato lasciato com&apos;era e non è stato scritto nulla.</translation>
+    </message>
+    <message id="3064">
+        <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
+        <translation>%1 non è stato scritto: una patch IPS raggiunge solo i primi 16 MiB di una ROM, e questa modifica si trova oltre. Esporta invece una patch BPS.</translation>
+    </message>
+    <message id="3065">
+        <source>%1 changed while it was read. Nothing was written; try again.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 è cambiato mentre veniva letto. Non è stato scritto nulla; riprova.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

@@ -415,6 +415,100 @@ Er is niets gewijzigd. Het bestand kan pas worden opgeslagen als het logboek %3 
         <extracomment>Warning after loading an FRLG ROM. %1 is the path, %2 one of the field names 3023 to 3025, %3 the species number found in the party.</extracomment>
         <translation>In %1 bevat het team van de rivaal voor %2 een andere soort dan de getoonde (nummer %3). Bij het opslaan wordt de getoonde soort op beide plaatsen geschreven.</translation>
     </message>
+    <message id="3050">
+        <source>Export Patch...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Patch exporteren...</translation>
+    </message>
+    <message id="3051">
+        <source>Save Copy As...</source>
+        <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
+        <translation>Kopie opslaan als...</translation>
+    </message>
+    <message id="3052">
+        <source>Export Patch</source>
+        <extracomment>Title of the save dialog of File &gt; Export Patch.</extracomment>
+        <translation>Patch exporteren</translation>
+    </message>
+    <message id="3053">
+        <source>Save Copy As</source>
+        <extracomment>Title of the save dialog of File &gt; Save Copy As.</extracomment>
+        <translation>Kopie opslaan als</translation>
+    </message>
+    <message id="3054">
+        <source>The patch was written to %1.
+Bytes it changes in the ROM: %2.</source>
+        <extracomment>Message box after a patch was exported. %1 is the patch&apos;s path, %2 the number of bytes.</extracomment>
+        <translation>De patch is geschreven naar %1.
+Bytes die hij in de ROM wijzigt: %2.</translation>
+    </message>
+    <message id="3055">
+        <source>The edited values are the ones %1 already holds: a patch would change nothing, so none was written.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>De bewerkte waarden zijn de waarden die %1 al bevat: een patch zou niets veranderen, dus er is er geen geschreven.</translation>
+    </message>
+    <message id="3056">
+        <source>%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 is geen ongewijzigde originele ROM: de starterwaarden zijn al veranderd door een keer opslaan. Een patch die ervan gemaakt wordt, past alleen op precies dit bestand, niet op het originele spel.
+
+De patch toch exporteren?</translation>
+    </message>
+    <message id="3057">
+        <source>%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.
+
+Export the patch anyway?</source>
+        <extracomment>Question before a patch is exported, with the buttons 3058 and 3059. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 is geen ongewijzigde originele ROM: er is meer veranderd dan de waarden die Kestrel bewerkt. Een patch die ervan gemaakt wordt, past alleen op precies dit bestand.
+
+De patch toch exporteren?</translation>
+    </message>
+    <message id="3058">
+        <source>Export</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="3059">
+        <source>Cancel</source>
+        <extracomment>Button of the questions 3056 and 3057.</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="3060">
+        <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
+        <translation>%1 is de ROM zelf. Gebruik ROM Opslaan om erin te schrijven; een kopie gaat naar een ander bestand.</translation>
+    </message>
+    <message id="3061">
+        <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the path chosen.</extracomment>
+        <translation>%1 is de ROM zelf: een patch kan niet de plaats innemen van de ROM waarvan hij gemaakt wordt. Er is niets geschreven.</translation>
+    </message>
+    <message id="3062">
+        <source>%1 could not be written.
+%2
+Nothing was written: a file that was there before is as it was.</source>
+        <extracomment>Message box. %1 is the path of the patch or copy, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kon niet worden geschreven.
+%2
+Er is niets geschreven: een bestand dat er al was, is gebleven zoals het was.</translation>
+    </message>
+    <message id="3063">
+        <source>%1 is not a regular file. It was left as it is, and nothing was written.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch or copy.</extracomment>
+        <translation>%1 is geen gewoon bestand. Het is gelaten zoals het was, en er is niets geschreven.</translation>
+    </message>
+    <message id="3064">
+        <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
+        <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
+        <translation>%1 is niet geschreven: een IPS-patch reikt maar tot de eerste 16 MiB van een ROM, en deze wijziging ligt daarachter. Exporteer in plaats daarvan een BPS-patch.</translation>
+    </message>
+    <message id="3065">
+        <source>%1 changed while it was read. Nothing was written; try again.</source>
+        <extracomment>Message box. %1 is the ROM&apos;s path.</extracomment>
+        <translation>%1 is veranderd terwijl het gelezen werd. Er is niets geschreven; probeer het nog eens.</translation>
+    </message>
     <message id="3070">
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>

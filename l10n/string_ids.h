@@ -80,6 +80,23 @@ enum StringId : int {
     kStrJournalLeftAlone = 3046,
     kStrGiftCodeChanged = 3047,
     kStrRivalPartyDiffers = 3048,
+    // Export Patch and Save Copy As.
+    kStrExportPatch = 3050,
+    kStrSaveCopy = 3051,
+    kStrExportDialogTitle = 3052,
+    kStrSaveCopyDialogTitle = 3053,
+    kStrPatchWritten = 3054,
+    kStrPatchChangesNothing = 3055,
+    kStrBaseFieldsChanged = 3056,
+    kStrBaseModified = 3057,
+    kStrExportButton = 3058,
+    kStrCancelButton = 3059,
+    kStrCopyIsTheRom = 3060,
+    kStrPatchIsTheRom = 3061,
+    kStrNewFileFailed = 3062,
+    kStrNewFileNotRegular = 3063,
+    kStrIpsOutOfReach = 3064,
+    kStrChangedWhileRead = 3065,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
 };

@@ -88,11 +88,9 @@ std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValu
     return detail::PlanWritesFrom(opened_->file(), map, rom.bases, values, now.giftCodeKnown);
 }
 
-void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
-                      const StarterRead* loaded) {
+std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const StarterValues& values,
+                                           const StarterRead* loaded) {
     detail::RomFile& file = opened_->file();
-    if (!file.forWriting())
-        throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
     // The same title, code and version give the same family and bases: the file is
     // still the build that was identified.
     if (AcceptRom(detail::HeaderFrom(file), rom.maleRival) != rom)
@@ -101,8 +99,20 @@ void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
     const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
     if (loaded && now != *loaded)
         throw RomError(RomError::Kind::ChangedOnDisk, path_, {});
-    detail::ApplyWrites(file,
-                        detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown));
+    return detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown);
+}
+
+void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
+                      const StarterRead* loaded) {
+    detail::RomFile& file = opened_->file();
+    if (!file.forWriting())
+        throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
+    detail::ApplyWrites(file, PlanSave(rom, values, loaded));
+}
+
+std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,
+                                                  std::stop_token stop) {
+    return detail::CheckRetailIn(opened_->file(), table, std::move(stop));
 }
 
 void RomAccess::Close() {

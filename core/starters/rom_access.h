@@ -7,6 +7,7 @@
 #include "rom/rom_header.h"
 #include "rom/rom_match.h"
 #include "starters/recovery.h"
+#include "starters/retail_check.h"
 #include "starters/starter_io.h"
 #include "starters/starter_values.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace kestrel {
@@ -71,12 +73,22 @@ class RomAccess {
     // item where the gift code is not known.
     std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values);
 
-    // Mode Write only. Checks through this handle that the file is still the build of
-    // `rom` (NotLoadedBuild otherwise) and, when `loaded` is given, that it still holds
-    // what was loaded (ChangedOnDisk otherwise: another program changed it); then writes
-    // like WriteStarters, with the journal. Nothing is written when a check fails.
+    // Checks through this handle that the file is still the build of `rom`
+    // (NotLoadedBuild otherwise) and, when `loaded` is given, that it still holds what
+    // was loaded (ChangedOnDisk otherwise: another program changed it); then returns the
+    // bytes Write would write now, in its order. In either mode, so that a patch or a
+    // copy of an edit is made of exactly what a save would write; writes nothing.
+    std::vector<ByteWrite> PlanSave(const AcceptedRom& rom, const StarterValues& values,
+                                    const StarterRead* loaded = nullptr);
+
+    // Mode Write only. The checks of PlanSave, then writes its bytes like WriteStarters,
+    // with the journal. Nothing is written when a check fails.
     void Write(const AcceptedRom& rom, const StarterValues& values,
                const StarterRead* loaded = nullptr);
+
+    // CheckRetail of this file, read whole through this handle.
+    std::optional<RetailCheck> CheckRetail(std::span<const RetailImage> table,
+                                           std::stop_token stop = {});
 
     // Checked close; the destructor closes unchecked.
     void Close();

@@ -283,6 +283,15 @@ void WriteStarters(const std::filesystem::path& path, std::string_view family,
 
 namespace detail {
 
+std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const FamilyMap& map,
+                                       const Bases& bases, const StarterValues& values) {
+    std::vector<ByteWrite> writes;
+    writes.reserve(40);
+    for (const Slot& slot : map.inWriteOrder)
+        AppendWrites(path, slot, bases, ValueOf(values, slot.field), writes);
+    return writes;
+}
+
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,
                        const Bases& bases, const StarterValues& values) {
     // Every value is encoded before the file is touched: a refusal changes nothing.

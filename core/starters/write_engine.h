@@ -49,6 +49,10 @@ StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& b
 // Without `giftCode`, the starter's level and item are left out.
 std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
                                       const StarterValues& values, bool giftCode);
+// The bytes of the values alone, in write order, without the trainer records' flags.
+// Throws RomError NoByteForm like PlanStarterWrites; reads no file.
+std::vector<ByteWrite> PlanValueWrites(const std::filesystem::path& path, const FamilyMap& map,
+                                       const Bases& bases, const StarterValues& values);
 
 // WriteStarters through `ops`, in both its forms.
 void WriteStartersWith(FileOps& ops, const std::filesystem::path& path, Family family,

@@ -562,6 +562,32 @@ TEST(Identify, SeveralFilesMissingOneAndJsonEscapes) {
     EXPECT_EQ(std::count(json.err.begin(), json.err.end(), '\n'), 2) << json.err;
 }
 
+// A synthetic Emerald image forged to the known retail CRC32, then saved, then changed
+// elsewhere; and a build the table does not know.
+TEST(Identify, TellsACleanRetailImageFromASavedAndAModifiedOne) {
+    TempDir dir;
+    const fs::path rom = dir / "rom.gba", other = dir / "other.gba";
+    MakeKnownRetailRom(rom, EnglishEmerald());
+    MakeHeaderOnly(other, "POKEMON LEAF", "BPGF", 0, 4096);
+
+    Result text = RunCli(dir, {"identify", rom.string(), other.string()});
+    EXPECT_NE(text.out.find("retail:   clean\ncrc32:    1F1C08FB\n"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("retail:   unknown build\n"), std::string::npos) << text.out;
+    const Result json = RunCli(dir, {"identify", "--json", rom.string()});
+    EXPECT_NE(json.out.find(R"("retail": "clean",)"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find(R"("crc32": "1F1C08FB")"), std::string::npos) << json.out;
+
+    ASSERT_EQ(RunCli(dir, {"set", rom.string(), "starter1=pikachu"}).exitCode, 0);
+    text = RunCli(dir, {"identify", rom.string()});
+    EXPECT_NE(text.out.find("retail:   kestrel's fields changed\n"), std::string::npos)
+        << text.out;
+    PokeByte(rom, 0x1000, 0xFF);
+    text = RunCli(dir, {"identify", rom.string()});
+    EXPECT_NE(text.out.find("retail:   modified\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.exitCode, 0);
+}
+
 // ---- get -----------------------------------------------------------------------------
 
 TEST(Get, RivalOptionChoosesTheColumnAndJsonHasEveryField) {
@@ -645,6 +671,26 @@ TEST(PatchCommand, RefusesDifferentSizesAndIpsBeyond16MiB) {
         RunCli(dir, {"patch", a.string(), (dir / "gone.bin").string(), (dir / "q.ips").string()});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.err.find("gone.bin"), std::string::npos) << result.err;
+}
+
+TEST(PatchCommand, SetWarnsOnceWhenTheBaseIsAKnownBuildThatIsNotClean) {
+    TempDir dir;
+    const fs::path rom = dir / "rom.gba", patch = dir / "p.bps";
+    MakeKnownRetailRom(rom, EnglishFireRed());
+    Result result = RunCli(dir, {"set", rom.string(), "starter1=1", "--patch", patch.string()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "") << "a clean base";
+
+    PokeByte(rom, 0x1000, 0xFF);
+    const auto before = ReadAll(rom);
+    result = RunCli(dir, {"set", rom.string(), "starter1=pikachu", "--patch", patch.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "kestrel-cli: warning: " + rom.string() +
+                              " is English FireRed v1.0 but not a clean retail image (modified): "
+                              "the patch applies to this very file only\n");
+    auto expected = before;
+    expected[1481653] = 25; // Pikachu as the first starter
+    EXPECT_TRUE(ApplyBps(before, ReadAll(patch)) == expected) << "the patch is still written";
 }
 
 TEST(PatchCommand, UnwritablePatchIsAnInputOutputFailureAndLeavesNothing) {

@@ -156,7 +156,13 @@ TEST_P(Trust, ExitCodeMessageAndNothingButTheTargetChanges) {
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     EXPECT_NE(result.out.find(c.out), std::string::npos) << result.out;
     if (c.shell.err.empty()) {
-        const auto lines = std::count(result.err.begin(), result.err.end(), '\n');
+        // A patch made from the synthetic image, a known build that is not a clean retail
+        // image, is warned about on a line of its own; the rest is the failure's one line.
+        const std::string warning = "kestrel-cli: warning: ";
+        auto lines = std::count(result.err.begin(), result.err.end(), '\n');
+        for (std::size_t at = result.err.find(warning); at != std::string::npos;
+             at = result.err.find(warning, at + 1))
+            --lines;
         EXPECT_EQ(lines, c.exitCode == 0 ? 0 : 1) << result.err;
     }
     ExpectOnlyChanges(before, Snapshot(dir.path()), c.changes);

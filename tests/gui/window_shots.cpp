@@ -1,5 +1,6 @@
 // Pictures of the two windows as a user sees them: the main window with a synthetic
 // ROM of each family loaded, and the About window, in each of the six languages.
+// The File menu is drawn open too, with a ROM loaded, to see that its entries fit.
 // Used for the README's screenshots and to compare the windows before and after a
 // change of layout, pixel for pixel.
 //
@@ -18,12 +19,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <string_view>
 
 using namespace kestrel;
 using namespace kestrel::testing;
@@ -72,6 +75,27 @@ bool Save(QWidget* window, const QString& file) {
     return true;
 }
 
+// The File menu opened over the window, as its own drawing.
+bool SaveFileMenu(QWidget* window, const QString& file) {
+    window->show();
+    QApplication::processEvents();
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    if (!menu) {
+        std::fprintf(stderr, "window_shots: no File menu\n");
+        return false;
+    }
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    Wait(g_framed ? 500 : 50);
+    const QPixmap picture = menu->grab();
+    menu->hide();
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "window_shots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -104,6 +128,9 @@ int main(int argc, char* argv[]) {
             window.OpenRomFile(QString::fromStdString(rom.string()));
             ok &=
                 Save(&window, folder.filePath(QStringLiteral("main-%1-%2.png").arg(name, family)));
+            if (family == std::string_view("rse"))
+                ok &= SaveFileMenu(&window,
+                                   folder.filePath(QStringLiteral("file-menu-%1.png").arg(name)));
         }
         frmAbout about(nullptr);
         ok &= Save(&about, folder.filePath(QStringLiteral("about-%1.png").arg(name)));

@@ -143,6 +143,22 @@ constexpr Message kMessages[] = {
     {3031, "the item of the rival's 1st Pokémon"},
     {3032, "the item of the rival's 2nd Pokémon"},
     {3033, "the item of the rival's 3rd Pokémon"},
+    {3050, "Export Patch..."},
+    {3051, "Save Copy As..."},
+    {3052, "Export Patch"},
+    {3053, "Save Copy As"},
+    {3054, "The patch was written to %1.\nBytes it changes in the ROM: %2."},
+    {3055, "The edited values are the ones %1 already holds: a patch would change nothing, so none was written."},
+    {3056, "%1 is not a clean retail ROM: its starter values were already changed by a save. A patch made from it applies to this very file only, not to the original game.\n\nExport the patch anyway?"},
+    {3057, "%1 is not a clean retail ROM: it was changed beyond the values Kestrel edits. A patch made from it applies to this very file only.\n\nExport the patch anyway?"},
+    {3058, "Export"},
+    {3059, "Cancel"},
+    {3060, "%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file."},
+    {3061, "%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written."},
+    {3062, "%1 could not be written.\n%2\nNothing was written: a file that was there before is as it was."},
+    {3063, "%1 is not a regular file. It was left as it is, and nothing was written."},
+    {3064, "%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead."},
+    {3065, "%1 changed while it was read. Nothing was written; try again."},
 };
 // clang-format on
 

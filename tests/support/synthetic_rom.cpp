@@ -1,5 +1,7 @@
 #include "synthetic_rom.h"
 
+#include "kestrel_core.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <atomic>
@@ -202,6 +204,49 @@ void UseStateFolder(const fs::path& folder) {
 #else
     ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
 #endif
+}
+
+void ForceCrc32(const fs::path& path, std::uint32_t crc) {
+    std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    if (bytes.size() < 4)
+        throw std::runtime_error("test file too short to set its CRC32: " + path.string());
+    // Four bytes taken from a register r by the CRC's table step leave a register that
+    // depends on r xor the bytes alone, and each step can be undone: the table's top
+    // bytes are all different. So undo four steps from the wanted register and xor in
+    // the register before the bytes.
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t b = 0; b < 256; ++b) {
+        std::uint32_t c = b;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        table[b] = c;
+    }
+    const std::span<const std::uint8_t> prefix(bytes.data(), bytes.size() - 4);
+    const std::uint32_t before = ~Crc32(prefix);
+    std::uint32_t reg = ~crc;
+    for (int step = 0; step < 4; ++step) {
+        std::uint32_t index = 0;
+        while (table[index] >> 24 != reg >> 24)
+            ++index;
+        reg = ((reg ^ table[index]) << 8) | index;
+    }
+    const std::uint32_t word = reg ^ before;
+    auto file = OpenForUpdate(path);
+    PutBytes(file, bytes.size() - 4,
+             {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+              static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+}
+
+void MakeKnownRetailRom(const fs::path& path, const Build& build) {
+    const RetailImage* known = nullptr;
+    for (const RetailImage& image : KnownRetailImages())
+        if (image.code == build.code && image.version == build.version)
+            known = &image;
+    if (known == nullptr)
+        throw std::runtime_error("no known retail image of " + build.code);
+    MakeRetailRom(path, build, known->size);
+    PutRivalRecords(path, build, 0);
+    ForceCrc32(path, known->crc32);
 }
 
 TempDir::TempDir() {

@@ -66,6 +66,15 @@ std::vector<std::uint64_t> DifferingOffsets(const std::vector<std::uint8_t>& bef
 // on Windows), where a save puts its journal when the ROM's folder cannot hold it.
 void UseStateFolder(const std::filesystem::path& folder);
 
+// Sets the last four bytes of the file so that the CRC32 of the whole file is `crc`: a
+// synthetic image then stands for the retail image of that CRC32 (the last bytes of a
+// 16 MiB image are none of Kestrel's positions).
+void ForceCrc32(const std::filesystem::path& path, std::uint32_t crc);
+
+// A synthetic retail image of 16 MiB whose CRC32 is the known retail image's of its
+// build (`KnownRetailImages()`), with the rival's trainer records in place.
+void MakeKnownRetailRom(const std::filesystem::path& path, const Build& build);
+
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {
 public:

@@ -183,6 +183,7 @@ TEST_P(OddFiles, AreRefusedAtOnce) {
         [&] { RomAccess access(path, Mode::Read); },
         [&] { RomAccess access(path, Mode::Write); },
         [&] { WriteStarters(path, emerald.family, emerald.bases, StarterValues{}); },
+        [&] { CheckRetail(path, KnownRetailImages()); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i) {
         SCOPED_TRACE("operation " + std::to_string(i));
@@ -296,6 +297,63 @@ TEST_F(Safety, AFileChangedSinceItWasLoadedIsNotSaved) {
     // Replaced by another build of the same family: not the loaded build.
     testing::MakeRetailRom(rom, testing::EnglishRuby(0));
     EXPECT_EQ(KindOf([&] { Save(rom, emerald, values); }), Kind::NotLoadedBuild);
+}
+
+// What a patch or a copy of an edit is made of: the bytes a save would write now, planned
+// through a handle opened for reading, with the save's checks, and nothing written.
+TEST_F(Safety, PlanSaveIsTheSaveWithoutWriting) {
+    struct Case {
+        const char* name;
+        Build build;
+        std::uint64_t poke = 0; // a byte another tool changed first, 0 for none
+        std::uint8_t value = 0;
+    };
+    const Build emeraldBuild = testing::EnglishEmerald();
+    const Build fireRedBuild = testing::EnglishFireRed(0);
+    const Case cases[] = {
+        {"Emerald", emeraldBuild},
+        {"Emerald, gift code changed", emeraldBuild, static_cast<std::uint64_t>(emeraldBuild.c + 3),
+         0x48},
+        {"FireRed, party copy differing", fireRedBuild,
+         static_cast<std::uint64_t>(fireRedBuild.bMale + 8), 25},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const AcceptedRom accepted = Make(rom, test.build);
+        if (test.poke != 0)
+            testing::PokeByte(rom, test.poke, test.value);
+        const StarterRead loaded = Load(rom, accepted);
+        StarterValues values = loaded.values;
+        values.species[0] = 152;
+        values.starterLevel = 77;
+        values.rivalLevel[1] = 42;
+        values.rivalItem[2] = 1; // needs its trainer record's flag
+        const auto before = testing::ReadWholeFile(rom);
+        std::vector<ByteWrite> plan;
+        {
+            RomAccess access(rom, Mode::Read);
+            plan = access.PlanSave(accepted, values, &loaded);
+            access.Close();
+        }
+        EXPECT_EQ(testing::ReadWholeFile(rom), before);
+        auto planned = before;
+        for (const ByteWrite& write : plan)
+            planned[static_cast<std::size_t>(write.offset)] = write.value;
+        Save(rom, accepted, values, &loaded);
+        EXPECT_EQ(testing::ReadWholeFile(rom), planned);
+        EXPECT_NE(planned, before);
+    }
+    // Refused as Write refuses: changed since loaded, or no longer the build.
+    const AcceptedRom emerald = Make(rom, emeraldBuild);
+    const StarterRead loaded = Load(rom, emerald);
+    testing::PokeByte(rom, static_cast<std::uint64_t>(emeraldBuild.a), 3);
+    RomAccess access(rom, Mode::Read);
+    EXPECT_EQ(KindOf([&] { access.PlanSave(emerald, loaded.values, &loaded); }),
+              Kind::ChangedOnDisk);
+    access.Close();
+    testing::MakeRetailRom(rom, testing::EnglishRuby(0));
+    RomAccess ruby(rom, Mode::Read);
+    EXPECT_EQ(KindOf([&] { ruby.PlanSave(emerald, loaded.values); }), Kind::NotLoadedBuild);
 }
 
 } // namespace

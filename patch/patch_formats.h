@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace kestrel::cli {
+namespace kestrel::patch {
 
 // Bytes of the target that differ from the source, starting at `offset`.
 struct ChangeRun {
@@ -37,7 +37,8 @@ inline constexpr std::uint64_t kIpsOffsetLimit = std::uint64_t{1} << 24; // 3-by
 inline constexpr std::uint64_t kIpsEofOffset = 0x454F46; // reads as the "EOF" marker
 inline constexpr std::size_t kIpsMaxRecord = 0xFFFF;
 
-// A change IPS cannot carry (an offset of 16 MiB or more).
+// A patch that cannot be made: a change IPS cannot carry (an offset of 16 MiB or more),
+// files of different sizes, a change past the end of its file.
 class PatchRefused : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -63,4 +64,4 @@ void AppendBpsNumber(std::vector<std::uint8_t>& out, std::uint64_t value);
 // zlib's CRC32, continued from `crc`.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 
-} // namespace kestrel::cli
+} // namespace kestrel::patch

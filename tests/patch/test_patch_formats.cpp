@@ -1,6 +1,6 @@
 // The IPS and BPS writers against a patcher written from the format descriptions, on
 // in-memory files small enough to compare whole.
-#include "cli/patch_formats.h"
+#include "patch_formats.h"
 #include "patch_applier.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include <numeric>
 
-namespace kestrel::cli {
+namespace kestrel::patch {
 namespace {
 
 using testing::ApplyBps;
@@ -154,4 +154,4 @@ TEST(PatchFormat, ChosenByExtensionInAnyCase) {
 }
 
 } // namespace
-} // namespace kestrel::cli
+} // namespace kestrel::patch

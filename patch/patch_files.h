@@ -4,16 +4,24 @@
 // through the core's file layer, and writing the patch so that a failure leaves no
 // half-written patch behind and nothing but the patch ever changes. A file that cannot
 // be read throws RomError as the core does (a directory, FIFO or device is "not a
-// regular file", refused without waiting on it); other failures throw Failure with exit
-// code 3 and a message naming the file.
-#include "cli/patch_formats.h"
+// regular file", refused without waiting on it).
+#include "file_error.h"
+#include "patch_formats.h"
+#include "starters/starter_io.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
-namespace kestrel::cli {
+namespace kestrel::patch {
+
+// A file that changed while it was read; what() names it.
+class InputChanged : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 struct PatchInput {
     std::uint64_t size = 0;
@@ -22,26 +30,33 @@ struct PatchInput {
     std::uint32_t targetCrc = 0;
 };
 
-// The source file with `runs` laid over it: its size and both CRC32s.
+// What writing `writes` into the file would change: each offset once, with its last
+// value, and only where the file holds something else. Throws RomError (TooShort when a
+// write lies past the end).
+std::vector<ByteChange> ChangesOf(const std::filesystem::path& path,
+                                  std::span<const ByteWrite> writes);
+
+// The number of bytes the runs change.
+std::size_t ChangedBytes(const std::vector<ChangeRun>& runs);
+
+// The source file with `runs` laid over it: its size and both CRC32s. Throws
+// PatchRefused when a run reaches past the end, InputChanged.
 PatchInput ScanWithRuns(const std::filesystem::path& source, std::vector<ChangeRun> runs);
 
-// Two files of the same size compared byte by byte. Throws Failure with exit code 2 when
-// the sizes differ.
+// Two files of the same size compared byte by byte. Throws PatchRefused when the sizes
+// differ, InputChanged.
 PatchInput Compare(const std::filesystem::path& original, const std::filesystem::path& edited);
 
 // The patch in the chosen format; the one byte IPS may need from outside the runs is read
-// from `source`. Throws Failure (exit code 2) when IPS cannot reach a change.
+// from `source`. Throws PatchRefused (naming `source`) when IPS cannot reach a change.
 std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
                                     const std::filesystem::path& source);
-
-// Refuses (exit code 1) a patch name that is one of the inputs, under any name or link.
-void RefuseOverwritingInput(const std::filesystem::path& patch,
-                            std::initializer_list<std::filesystem::path> inputs);
 
 // Writes `bytes` to a new file beside `path`, created exclusively under a name no file
 // had (never through a link someone placed there), synced, then renamed over `path`.
 // A link at `path` is replaced, not followed; anything at `path` that is neither a
 // regular file nor a link (a directory, FIFO, device) is refused and left alone.
+// Throws FileError.
 void WritePatchFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-} // namespace kestrel::cli
+} // namespace kestrel::patch

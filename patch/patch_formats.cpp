@@ -1,4 +1,4 @@
-#include "cli/patch_formats.h"
+#include "patch_formats.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace kestrel::cli {
+namespace kestrel::patch {
 
 std::vector<ChangeRun> RunsOf(std::vector<ByteChange> changes) {
     std::sort(changes.begin(), changes.end(),
@@ -131,4 +131,4 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
     return static_cast<std::uint32_t>(value);
 }
 
-} // namespace kestrel::cli
+} // namespace kestrel::patch

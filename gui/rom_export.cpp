@@ -1,0 +1,240 @@
+#include "rom_export.h"
+
+#include "file_paths.h"
+#include "localiser.h"
+#include "main_window.h"
+#include "messages.h"
+#include "open_dialog.h"
+#include "patch_files.h"
+#include "retail_watch.h"
+#include "rom_copy.h"
+#include "string_ids.h"
+
+#include "kestrel_core.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <map>
+
+namespace kestrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kBpsFilter = QStringLiteral("BPS patch (*.bps)");
+const QString kIpsFilter = QStringLiteral("IPS patch (*.ips)");
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+void ShowInformation(QWidget* owner, const QString& text) {
+    QMessageBox::information(owner, QStringLiteral("Kestrel"), text);
+}
+
+// `name` in the ROM's folder: the ROM's name with another extension, or with a suffix.
+QString BesideRom(const QString& romPath, const QString& suffix, const QString& extension) {
+    const QFileInfo rom(romPath);
+    QString name = rom.completeBaseName() + suffix;
+    if (!extension.isEmpty())
+        name += QLatin1Char('.') + extension;
+    return rom.absoluteDir().filePath(name);
+}
+
+bool IsTheRom(const QString& chosen, const QString& romPath) {
+    std::error_code ec;
+    return fs::equivalent(ToPath(chosen), ToPath(romPath), ec);
+}
+
+// A patch from anything but a clean retail image applies to that one file: ask first.
+bool ConfirmBase(QWidget* owner, const QString& romPath, RetailWatch& retail) {
+    const std::optional<RetailCheck> check = retail.result();
+    if (!check || !check->image || check->state == RetailState::Clean)
+        return true;
+    const int text = check->state == RetailState::KestrelFieldsChanged ? kStrBaseFieldsChanged
+                                                                       : kStrBaseModified;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kestrel"), S(text).arg(Native(romPath)),
+                    QMessageBox::NoButton, owner);
+    QPushButton* exportButton = box.addButton(S(kStrExportButton), QMessageBox::AcceptRole);
+    QPushButton* cancelButton = box.addButton(S(kStrCancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    return box.clickedButton() == exportButton;
+}
+
+QString FileErrorText(const patch::FileError& error, const QString& target,
+                      const QString& romPath) {
+    switch (error.kind()) {
+    case patch::FileError::Kind::IsInput:
+        return S(kStrCopyIsTheRom).arg(Native(romPath));
+    case patch::FileError::Kind::NotRegularFile:
+        return S(kStrNewFileNotRegular).arg(Native(target));
+    case patch::FileError::Kind::CreateFailed:
+    case patch::FileError::Kind::WriteFailed:
+        break;
+    }
+    return S(kStrNewFileFailed).arg(Native(target), QString::fromStdString(error.reason()));
+}
+
+// What Save would write now and what it changes, with Save's checks (the file still the
+// build, still holding what was loaded), through the handle that reads it.
+struct Planned {
+    std::vector<ByteWrite> writes;
+    std::vector<patch::ByteChange> changes; // each offset once, where the file differs
+    RivalRecords records;
+};
+
+Planned PlanOn(RomAccess& file, const EditedRom& edited) {
+    Planned planned;
+    planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded);
+    std::map<std::uint64_t, std::uint8_t> last;
+    for (const ByteWrite& write : planned.writes)
+        last[write.offset] = write.value;
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(last.size());
+    for (const auto& entry : last)
+        offsets.push_back(entry.first);
+    const std::vector<std::uint8_t> before = file.BytesAt(offsets);
+    std::size_t i = 0;
+    for (const auto& [offset, after] : last) {
+        if (before[i] != after)
+            planned.changes.push_back({offset, before[i], after});
+        ++i;
+    }
+    if (edited.values.rivalItem != std::array<int, 3>{0, 0, 0})
+        planned.records = file.RivalRecords(edited.rom);
+    return planned;
+}
+
+// The open for planning may undo a save that another Kestrel left cut short; that is
+// told once the file is closed again, before the command's own outcome.
+class RecoveryBox {
+  public:
+    RecoveryBox(QWidget* owner, const QString& path) : owner_(owner), path_(path) {}
+    void note(const RomAccess& file) { text_ = RecoveryText(path_, file.recovery()); }
+    void show() {
+        if (!text_.isEmpty())
+            ShowWarning(owner_, text_);
+        text_.clear();
+    }
+
+  private:
+    QWidget* owner_;
+    QString path_;
+    QString text_;
+};
+
+} // namespace
+
+QStringList PatchFilters() {
+    return {kBpsFilter, kIpsFilter};
+}
+
+void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
+    const fs::path rom = ToPath(edited.path);
+    RecoveryBox recovery(owner, edited.path);
+    QString target;
+    try {
+        {
+            RomAccess file(rom, RomAccess::Mode::Read);
+            recovery.note(file);
+            const bool nothing = PlanOn(file, edited).changes.empty();
+            file.Close();
+            recovery.show();
+            if (nothing) {
+                ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
+                return;
+            }
+        }
+        if (!ConfirmBase(owner, edited.path, retail))
+            return;
+        QString filter;
+        OpenDialog dialog;
+        target = dialog.showSave(owner, S(kStrExportDialogTitle),
+                                 BesideRom(edited.path, QString(), QStringLiteral("bps")),
+                                 PatchFilters(), &filter);
+        if (target.isEmpty())
+            return;
+        if (IsTheRom(target, edited.path)) {
+            ShowWarning(owner, S(kStrPatchIsTheRom).arg(Native(target)));
+            return;
+        }
+        const fs::path out = ToPath(target);
+        const patch::PatchFormat format = patch::PatchFormatOf(out).value_or(
+            filter == kIpsFilter ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
+        // Planned again: the file may have changed while the dialog was open. The handle
+        // stays open (another program's save waits) until the patch is written.
+        RomAccess file(rom, RomAccess::Mode::Read);
+        recovery.note(file);
+        const Planned planned = PlanOn(file, edited);
+        std::size_t changed = 0;
+        if (!planned.changes.empty()) {
+            // Only BPS needs the whole file, for its CRC32s.
+            const patch::PatchInput input =
+                format == patch::PatchFormat::Bps
+                    ? patch::ScanWithRuns(rom, patch::RunsOf(planned.changes))
+                    : patch::PatchInput{fs::file_size(rom), patch::RunsOf(planned.changes), 0, 0};
+            patch::WritePatchFile(out, patch::MakePatch(format, input, rom));
+            changed = patch::ChangedBytes(input.runs);
+        }
+        file.Close();
+        recovery.show();
+        if (changed == 0)
+            ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
+        else
+            ShowInformation(owner, S(kStrPatchWritten).arg(Native(target)).arg(changed));
+    } catch (const RomError& error) {
+        recovery.show();
+        ShowWarning(owner, RomErrorText(error, edited.path));
+    } catch (const patch::FileError& error) {
+        recovery.show();
+        ShowWarning(owner, FileErrorText(error, target, edited.path));
+    } catch (const patch::PatchRefused&) {
+        recovery.show();
+        ShowWarning(owner, S(kStrIpsOutOfReach).arg(Native(target)));
+    } catch (const patch::InputChanged&) {
+        recovery.show();
+        ShowWarning(owner, S(kStrChangedWhileRead).arg(Native(edited.path)));
+    }
+}
+
+std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
+    RecoveryBox recovery(owner, edited.path);
+    QString target;
+    try {
+        OpenDialog dialog;
+        target = dialog.showSave(
+            owner, S(kStrSaveCopyDialogTitle),
+            BesideRom(edited.path, QStringLiteral("-edited"), QFileInfo(edited.path).suffix()),
+            MainWindow::RomFilter().split(QStringLiteral(";;")));
+        if (target.isEmpty())
+            return std::nullopt;
+        if (IsTheRom(target, edited.path)) {
+            ShowWarning(owner, S(kStrCopyIsTheRom).arg(Native(target)));
+            return std::nullopt;
+        }
+        // The copy is made while the handle that planned it is open: another program's
+        // save waits, so the copy is of the file that was checked.
+        RomAccess file(ToPath(edited.path), RomAccess::Mode::Read);
+        recovery.note(file);
+        const Planned planned = PlanOn(file, edited);
+        patch::CopyWithWrites(ToPath(edited.path), ToPath(target), planned.writes);
+        file.Close();
+        recovery.show();
+        return planned.records;
+    } catch (const RomError& error) {
+        recovery.show();
+        ShowWarning(owner, RomErrorText(error, edited.path));
+    } catch (const patch::FileError& error) {
+        recovery.show();
+        ShowWarning(owner, FileErrorText(error, target, edited.path));
+    }
+    return std::nullopt;
+}
+
+} // namespace kestrel

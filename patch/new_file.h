@@ -1,0 +1,44 @@
+#pragma once
+
+// A file that appears under its name only once it is whole: written under a name no
+// file had, in the same folder, synced, then renamed over the name.
+#include "file_error.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+namespace kestrel::patch {
+
+class NewFile {
+  public:
+    // Refuses (NotRegularFile) a name held by anything but a regular file or a link, and
+    // creates the temporary file exclusively, never through a link placed there.
+    // `what` names the file in messages ("patch", "copy").
+    NewFile(std::filesystem::path path, std::string what);
+    // Removes the temporary file unless Commit() succeeded.
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Sets the size; bytes never written read as zeros and need take no space on disk.
+    void Resize(std::uint64_t size);
+    // Syncs, closes and renames; a link at the name is replaced, not followed.
+    void Commit();
+
+    const std::filesystem::path& temporary() const { return temporary_; }
+
+  private:
+    [[noreturn]] void Fail(const std::string& step, const std::error_code& error);
+
+    std::filesystem::path path_;
+    std::string what_;
+    std::filesystem::path temporary_;
+    int handle_ = -1;
+    bool committed_ = false;
+};
+
+} // namespace kestrel::patch
