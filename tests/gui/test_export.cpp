@@ -27,7 +27,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace kestrel;
 using namespace kestrel::testing;
@@ -141,6 +143,7 @@ QStringList OtherFiles(const fs::path& folder, const fs::path& rom) {
     return names;
 }
 
+#ifndef _WIN32
 // A file size limit for this process, for making a write fail for real (root included).
 class FileSizeLimit {
   public:
@@ -156,6 +159,7 @@ class FileSizeLimit {
   private:
     rlimit old_{};
 };
+#endif
 
 } // namespace
 
@@ -399,6 +403,9 @@ class ExportTest : public QObject {
     }
 
     void aFailedWriteLeavesNoFile() {
+#ifdef _WIN32
+        QSKIP("needs a file size limit (RLIMIT_FSIZE) to make the write fail");
+#else
         const fs::path rom = Clean(EnglishFireRed());
         Open(rom);
         Edit();
@@ -422,6 +429,7 @@ class ExportTest : public QObject {
         QVERIFY(driver_->boxes.back().contains(QStringLiteral("could not be written")));
         QVERIFY(OtherFiles(dir_->path(), rom).isEmpty());
         QVERIFY(ReadWholeFile(rom) == original);
+#endif
     }
 
     void refusedLikeSaveWhenAnotherProgramChangedTheFile_data() {
