@@ -91,6 +91,12 @@ Result RunCli(const TempDir& logs, const std::vector<std::string>& args, const S
 #endif
     result.out = Slurp(out);
     result.err = Slurp(err);
+#ifdef _WIN32
+    // Windows' text mode ends lines in CRLF; the tests compare them as LF.
+    for (std::string* text : {&result.out, &result.err})
+        for (auto at = text->find("\r\n"); at != std::string::npos; at = text->find("\r\n", at))
+            text->erase(at, 1);
+#endif
     return result;
 }
 

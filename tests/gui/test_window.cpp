@@ -919,9 +919,16 @@ class WindowTest : public QObject {
         const fs::path rom = Retail(EnglishRuby(change == QLatin1String("sameRow") ? 1 : 0));
         Open(rom);
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
-        if (change == QLatin1String("remove"))
+        if (change == QLatin1String("remove")) {
+#ifdef _WIN32
+            // Windows removes no file that is open, and the retail check reads it beside
+            // the window: removed once the check lets go, as another program would.
+            std::error_code busy;
+            QTRY_VERIFY_WITH_TIMEOUT((fs::remove(rom, busy), !fs::exists(rom)), 10000);
+#else
             fs::remove(rom);
-        else if (change == QLatin1String("shorten"))
+#endif
+        } else if (change == QLatin1String("shorten"))
             fs::resize_file(rom, 1024 * 1024);
         else if (change == QLatin1String("version"))
             PokeByte(rom, 0xBC, 1); // Ruby 1.1 has other offsets
