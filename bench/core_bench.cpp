@@ -150,6 +150,7 @@ public:
     }
     int Create(const fs::path& p, std::error_code& ec) override { return real.Create(p, ec); }
     void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
+    bool Exists(const fs::path& p, std::error_code& ec) override { return real.Exists(p, ec); }
     void SyncFolder(const fs::path&, std::error_code&) override {}
 };
 
