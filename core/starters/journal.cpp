@@ -74,8 +74,8 @@ fs::path::string_type StateFolder() {
 #endif
 }
 
-// Removes a journal and syncs its folder, so that a save that returned stays done after
-// a power cut; where the removal fails, spoils its first bytes so that it reads as
+// Removes a journal and syncs its folder, so that a journal acted on does not come back
+// after a power cut; where the removal fails, spoils its first bytes so that it reads as
 // cancelled. Errors are not reported: the ROM is already as it should stay.
 void RemoveJournal(FileOps& ops, const fs::path& path) {
     std::error_code ec;
@@ -349,25 +349,46 @@ bool SaveJournal::TryWrite(const fs::path& path, std::span<const std::uint8_t> b
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
         ops_.Sync(handle, ec);
-    std::error_code closed;
-    const int open = handle;
-    handle = -1;
-    ops_.Close(open, closed);
-    if (!ec)
-        ec = closed;
     if (!ec)
         ops_.SyncFolder(path.parent_path(), ec);
     if (ec) {
         why = ec.message();
         std::error_code ignored;
+        ops_.Close(handle, ignored);
+        handle = -1;
         ops_.Remove(path, ignored);
         return false;
     }
+    // Kept open for cancelling it in place at the end.
+    handle_ = handle;
+    handle = -1;
     return true;
 }
 
+SaveJournal::~SaveJournal() {
+    if (handle_ >= 0) {
+        std::error_code ignored;
+        ops_.Close(handle_, ignored);
+    }
+}
+
 void SaveJournal::Discard() {
-    RemoveJournal(ops_, path_);
+    std::error_code ec;
+    const std::array<std::uint8_t, kMagicLength> zeros{};
+    if (ops_.WriteAt(handle_, 0, zeros, ec) != zeros.size() && !ec)
+        ec = std::make_error_code(std::errc::io_error);
+    // A sync of the data alone: the file's size and blocks stay as they were synced.
+    if (!ec)
+        ops_.Sync(handle_, ec);
+    std::error_code ignored;
+    ops_.Close(handle_, ignored); // closed before the removal, which Windows needs
+    handle_ = -1;
+    if (ec) {
+        RemoveJournal(ops_, path_);
+        return;
+    }
+    // Should this fail, the journal stays cancelled and the next open removes it.
+    ops_.Remove(path_, ignored);
 }
 
 RecoveryNote RecoverInterruptedSave(RomFile& file) {
