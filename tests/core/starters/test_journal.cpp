@@ -236,9 +236,12 @@ TEST(JournalName, InTheStateFolderFollowsTheAbsoluteNormalPath) {
 #endif
     EXPECT_TRUE(named.filename().string().ends_with("-rom.gba.kestrel-journal"));
     const fs::path folder = dir.path();
-    for (const fs::path& spelling : {folder / "." / "rom.gba", folder / "sub" / ".." / "rom.gba",
-                                     fs::path(folder.string() + "//rom.gba"),
-                                     fs::relative(folder, fs::current_path()) / "rom.gba"}) {
+    std::vector<fs::path> spellings{folder / "." / "rom.gba", folder / "sub" / ".." / "rom.gba",
+                                    fs::path(folder.string() + "//rom.gba")};
+    // None where the working folder lies on another drive.
+    if (const fs::path relative = fs::relative(folder, fs::current_path()); !relative.empty())
+        spellings.push_back(relative / "rom.gba");
+    for (const fs::path& spelling : spellings) {
         SCOPED_TRACE(spelling.string());
         EXPECT_EQ(detail::JournalInStateFolder(spelling), named);
     }
