@@ -4,8 +4,9 @@
 // and one for the values with a pread per value (the accesses the reading once made),
 // and the physical limit of one open and one pread per contiguous region. The write's
 // baseline is the same bytes with pwrite and one fsync: the core's save adds the lock,
-// the checks through its handle, and the journal (written, synced, its folder synced,
-// removed, the folder synced again).
+// the checks through its handle, and the journal (created, written, synced, its folder
+// synced; once the ROM is synced, cancelled in place with a sync of its data, removed).
+// The images lie in the system's temporary folder: TMPDIR chooses the file system.
 //
 // Google Benchmark runs every case on its own; afterwards a summary runs each core case
 // and its baseline in alternating rounds and prints the median of the per-round ratios,
@@ -150,6 +151,7 @@ public:
     }
     int Create(const fs::path& p, std::error_code& ec) override { return real.Create(p, ec); }
     void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
+    bool Exists(const fs::path& p, std::error_code& ec) override { return real.Exists(p, ec); }
     void SyncFolder(const fs::path&, std::error_code&) override {}
 };
 

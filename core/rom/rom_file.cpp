@@ -25,6 +25,20 @@ std::error_code NotRegularFileError() {
     return {1, category};
 }
 
+bool FileOps::Exists(const std::filesystem::path& path, std::error_code& ec) {
+    const int handle = Open(path, false, ec);
+    if (handle >= 0) {
+        std::error_code ignored;
+        Close(handle, ignored);
+        return true;
+    }
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+        ec.clear();
+        return false;
+    }
+    return true;
+}
+
 RomError::Kind OpenErrorKind(const std::error_code& ec, bool forWriting) {
     if (ec == NotRegularFileError() || ec == std::errc::is_a_directory ||
         ec == std::errc::no_such_device_or_address || ec == std::errc::no_such_device)

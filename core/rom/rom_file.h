@@ -60,6 +60,11 @@ public:
     // readable by its owner alone; removed; and its folder synced so that the creation
     // or removal lasts.
     virtual int Create(const std::filesystem::path& path, std::error_code& ec) = 0;
+    // Whether anything lies at `path`, a link followed as Open follows it: false only
+    // when nothing is there; any other failure sets `ec` and returns true (something
+    // may be there). One system call where the platform has one; this default opens
+    // and closes.
+    virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
     virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
     virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
 };

@@ -192,7 +192,9 @@ public:
 #else
     int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override {
         // No O_CREAT: a missing file stays missing. O_NONBLOCK so that a pipe does not
-        // wait for a writer; it is cleared once the file is known to be a regular one.
+        // wait for a writer. On a regular file the flag changes nothing for reading, so a
+        // handle for reading keeps it (ReadAt copes with a file system that says EAGAIN);
+        // a handle for writing has it cleared once the file is known to be a regular one.
         const int handle = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC |
                                                     O_NONBLOCK | O_NOCTTY);
         if (handle < 0) {
@@ -211,7 +213,7 @@ public:
             return -1;
         }
         // F_SETFL changes only the status flags, and O_NONBLOCK is the one that was set.
-        if (::fcntl(handle, F_SETFL, 0) != 0) {
+        if (forWriting && ::fcntl(handle, F_SETFL, 0) != 0) {
             ec = LastError();
             ::close(handle);
             return -1;
@@ -258,7 +260,7 @@ public:
             const ssize_t got = ::pread(handle, bytes.data() + done, bytes.size() - done,
                                         static_cast<off_t>(offset + done));
             if (got < 0) {
-                if (errno == EINTR)
+                if (errno == EINTR || (errno == EAGAIN && SwitchToBlocking(handle)))
                     continue;
                 ec = LastError();
                 return done;
@@ -268,6 +270,15 @@ public:
             done += static_cast<std::size_t>(got);
         }
         return done;
+    }
+
+    // A file system that does honour O_NONBLOCK on a regular file (a network or user-space
+    // one may) says EAGAIN; the handle then waits like any other. True when it was
+    // switched and the read is worth trying again.
+    static bool SwitchToBlocking(int handle) {
+        const int flags = ::fcntl(handle, F_GETFL);
+        return flags >= 0 && (flags & O_NONBLOCK) != 0 &&
+               ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == 0;
     }
 
     std::size_t WriteAt(int handle, std::uint64_t offset, std::span<const std::uint8_t> bytes,
@@ -354,6 +365,17 @@ public:
     void Remove(const std::filesystem::path& path, std::error_code& ec) override {
         if (::unlink(path.c_str()) != 0)
             ec = LastError();
+    }
+
+    bool Exists(const std::filesystem::path& path, std::error_code& ec) override {
+        // A failed open would cost a file structure too; a look at the name costs less.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0)
+            return true;
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        ec = LastError();
+        return true;
     }
 
     void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override {

@@ -54,22 +54,28 @@ bool NoFile(const std::error_code& ec) {
     return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
 }
 
-fs::path StateFolder() {
+// As text: a path joined step by step is split anew at each step.
+fs::path::string_type StateFolder() {
 #ifdef _WIN32
     if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local && *local)
-        return fs::path(local) / L"Kestrel";
+        return (fs::path(local) / L"Kestrel").native();
     return {};
 #else
+    const auto under = [](std::string folder, std::string_view rest) {
+        if (!folder.ends_with('/'))
+            folder += '/';
+        return folder += rest;
+    };
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
-        return fs::path(state) / "kestrel";
+        return under(state, "kestrel");
     if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return fs::path(home) / ".local" / "state" / "kestrel";
+        return under(home, ".local/state/kestrel");
     return {};
 #endif
 }
 
-// Removes a journal and syncs its folder, so that a save that returned stays done after
-// a power cut; where the removal fails, spoils its first bytes so that it reads as
+// Removes a journal and syncs its folder, so that a journal acted on does not come back
+// after a power cut; where the removal fails, spoils its first bytes so that it reads as
 // cancelled. Errors are not reported: the ROM is already as it should stay.
 void RemoveJournal(FileOps& ops, const fs::path& path) {
     std::error_code ec;
@@ -246,42 +252,53 @@ fs::path JournalBeside(const fs::path& rom) {
     return journal;
 }
 
-fs::path JournalInStateFolder(const fs::path& rom) {
-    const fs::path folder = StateFolder();
-    if (folder.empty())
-        return {};
+// The ROM's path as the state folder's journal is named after: absolute and normal, so
+// that every spelling of one path names one journal.
+fs::path::string_type NormalAbsolute(const fs::path& rom) {
+#ifndef _WIN32
+    // Most paths are absolute and normal already; telling so costs far less than the
+    // normalising, which builds the path anew component by component.
+    const std::string& native = rom.native();
+    bool normal = native.starts_with('/');
+    for (std::size_t at = 0; normal && at < native.size();) {
+        const std::size_t next = std::min(native.find('/', at + 1), native.size());
+        const std::string_view part(native.data() + at + 1, next - at - 1);
+        normal = !(part.empty() && next < native.size()) && part != "." && part != "..";
+        at = next;
+    }
+    if (normal)
+        return native;
+#endif
     std::error_code ec;
-    const fs::path absolute = fs::absolute(rom, ec).lexically_normal();
-    const auto& native = absolute.native();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(native.data());
-    const std::uint64_t hash = Fnv1a(std::span(data, native.size() * sizeof(fs::path::value_type)));
-    char hex[17];
-    for (int i = 0; i < 16; ++i)
-        hex[i] = "0123456789abcdef"[(hash >> (60 - 4 * i)) & 0xF];
-    hex[16] = '\0';
+    return fs::absolute(rom, ec).lexically_normal().native();
+}
+
+fs::path JournalInStateFolder(const fs::path& rom) {
+    fs::path::string_type file = StateFolder();
+    if (file.empty())
+        return {};
+    const fs::path::string_type absolute = NormalAbsolute(rom);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(absolute.data());
+    const std::uint64_t hash =
+        Fnv1a(std::span(data, absolute.size() * sizeof(fs::path::value_type)));
     // The hash tells files apart; the name, shortened, tells a person which ROM it was.
-    fs::path::string_type name = rom.filename().native().substr(0, 80);
-    fs::path file = folder / hex;
-    file += "-";
-    file += name;
-    file += ".kestrel-journal";
-    return file;
+    file += fs::path::preferred_separator;
+    for (int i = 0; i < 16; ++i)
+        file += static_cast<fs::path::value_type>("0123456789abcdef"[(hash >> (60 - 4 * i)) & 0xF]);
+    file += static_cast<fs::path::value_type>('-');
+    file += rom.filename().native().substr(0, 80);
+    for (const char c : std::string_view(".kestrel-journal"))
+        file += static_cast<fs::path::value_type>(c);
+    return fs::path(std::move(file));
 }
 
 bool JournalPresent(FileOps& ops, const fs::path& rom) {
-    for (const fs::path& path : {JournalBeside(rom), JournalInStateFolder(rom)}) {
-        if (path.empty())
-            continue;
-        std::error_code ec;
-        const int handle = ops.Open(path, false, ec);
-        if (handle >= 0) {
-            ops.Close(handle, ec);
-            return true;
-        }
-        if (!NoFile(ec))
-            return true; // something is there: the recovery tells what
-    }
-    return false;
+    // Something that cannot be looked at may be a journal: the recovery tells what.
+    std::error_code ec;
+    if (ops.Exists(JournalBeside(rom), ec))
+        return true;
+    const fs::path state = JournalInStateFolder(rom);
+    return !state.empty() && ops.Exists(state, ec);
 }
 
 SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent& content)
@@ -332,25 +349,46 @@ bool SaveJournal::TryWrite(const fs::path& path, std::span<const std::uint8_t> b
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
         ops_.Sync(handle, ec);
-    std::error_code closed;
-    const int open = handle;
-    handle = -1;
-    ops_.Close(open, closed);
-    if (!ec)
-        ec = closed;
     if (!ec)
         ops_.SyncFolder(path.parent_path(), ec);
     if (ec) {
         why = ec.message();
         std::error_code ignored;
+        ops_.Close(handle, ignored);
+        handle = -1;
         ops_.Remove(path, ignored);
         return false;
     }
+    // Kept open for cancelling it in place at the end.
+    handle_ = handle;
+    handle = -1;
     return true;
 }
 
+SaveJournal::~SaveJournal() {
+    if (handle_ >= 0) {
+        std::error_code ignored;
+        ops_.Close(handle_, ignored);
+    }
+}
+
 void SaveJournal::Discard() {
-    RemoveJournal(ops_, path_);
+    std::error_code ec;
+    const std::array<std::uint8_t, kMagicLength> zeros{};
+    if (ops_.WriteAt(handle_, 0, zeros, ec) != zeros.size() && !ec)
+        ec = std::make_error_code(std::errc::io_error);
+    // A sync of the data alone: the file's size and blocks stay as they were synced.
+    if (!ec)
+        ops_.Sync(handle_, ec);
+    std::error_code ignored;
+    ops_.Close(handle_, ignored); // closed before the removal, which Windows needs
+    handle_ = -1;
+    if (ec) {
+        RemoveJournal(ops_, path_);
+        return;
+    }
+    // Should this fail, the journal stays cancelled and the next open removes it.
+    ops_.Remove(path_, ignored);
 }
 
 RecoveryNote RecoverInterruptedSave(RomFile& file) {
@@ -363,6 +401,11 @@ RecoveryNote RecoverInterruptedSave(RomFile& file) {
             note = {RecoveryNote::Outcome::LeftAlone, path, why};
         };
         std::error_code ec;
+        // A look at the name is cheaper than an open that fails, and nearly always
+        // finds nothing.
+        if (!ops.Exists(path, ec))
+            continue;
+        ec.clear();
         const int handle = ops.Open(path, false, ec);
         if (handle < 0) {
             if (!NoFile(ec))

@@ -54,12 +54,16 @@ class SaveJournal {
     // Writes and syncs the journal and its folder. Throws RomError NotWritten when
     // neither folder can hold it (the ROM is untouched).
     SaveJournal(FileOps& ops, const std::filesystem::path& rom, const JournalContent& content);
+    ~SaveJournal(); // closes its handle and leaves the journal where it is
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
 
     const std::filesystem::path& path() const noexcept { return path_; }
-    // Removes it once the ROM is as it should stay. Where it cannot be removed it is
-    // cancelled in place, so that no later open takes it for a cut-short save.
+    // Removes it once the ROM is as it should stay (written and synced). It is first
+    // cancelled in place through its handle (first bytes zeroed, its data synced), so
+    // that the removal needs no sync of the folder: a journal that a power cut brings
+    // back reads as cancelled, and the save that returned stays done. Where cancelling
+    // fails, the removal is synced with its folder instead.
     void Discard();
 
   private:
@@ -67,6 +71,7 @@ class SaveJournal {
                   std::string& why);
     FileOps& ops_;
     std::filesystem::path path_;
+    int handle_ = -1; // open from its writing until Discard
 };
 
 // Looks for a journal of the file and acts on it. `file` is open for writing and

@@ -181,4 +181,10 @@ void FaultyFileOps::SyncFolder(const std::filesystem::path& folder, std::error_c
     Real().SyncFolder(folder, ec);
 }
 
+bool FaultyFileOps::Exists(const std::filesystem::path& path, std::error_code& ec) {
+    if (FailsPath(Step::Exists, path, false, ec))
+        return true; // a look that fails may hide a journal
+    return Real().Exists(path, ec);
+}
+
 } // namespace kestrel::testing

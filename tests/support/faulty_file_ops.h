@@ -37,8 +37,9 @@ class FaultyFileOps final : public detail::FileOps {
         Create,
         Remove,
         SyncFolder,
+        Exists,
     };
-    static constexpr std::size_t kStepCount = 12;
+    static constexpr std::size_t kStepCount = 13;
 
     // Fails the `nth` call (counted from 0) of `step` on the ROM with `error`; with
     // `andLater`, every later call of that step fails too. A failing write writes
@@ -49,8 +50,8 @@ class FaultyFileOps final : public detail::FileOps {
     // Close), so that a read-only look before the write does not shift the count.
     void FailWritingAt(Step step, int nth, bool andLater = false,
                        std::errc error = std::errc::io_error);
-    // The same for the calls on a journal (its Open, Create, WriteAt, Sync, Close,
-    // Remove, SyncFolder).
+    // The same for the calls on a journal (its Exists, Open, Create, WriteAt, Sync,
+    // Close, Remove, SyncFolder).
     void FailJournalAt(Step step, int nth, bool andLater = false,
                        std::errc error = std::errc::io_error);
     // Throws Crash at the `nth` call of any kind (counted from 0, journal calls too);
@@ -91,6 +92,7 @@ class FaultyFileOps final : public detail::FileOps {
     int Create(const std::filesystem::path& path, std::error_code& ec) override;
     void Remove(const std::filesystem::path& path, std::error_code& ec) override;
     void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override;
+    bool Exists(const std::filesystem::path& path, std::error_code& ec) override;
 
   private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }

@@ -105,6 +105,26 @@ TEST_F(Journal, AnIncompleteJournalIsRemoved) {
     }
 }
 
+// A save's journal is cancelled in place before it is removed, so that a removal that
+// does not last (a power cut soon after the save) leaves a journal that the next open
+// removes: the save that returned stays done.
+TEST_F(Journal, ARemovalThatDidNotLastLeavesACancelledJournal) {
+    const Bases bases = AcceptRom(ReadRomHeader(rom), true)->bases;
+    StarterValues values = ReadStarters(rom, Family::Rse, bases);
+    values.species[0] = 152;
+    FaultyFileOps ops;
+    ops.FailJournalAt(FaultyFileOps::Step::Remove, 0); // as if the removal were lost
+    detail::WriteStartersWith(ops, rom, Family::Rse, bases, values);
+    const auto after = testing::ReadWholeFile(rom);
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(fs::exists(journal));
+    detail::JournalContent ignored;
+    EXPECT_EQ(detail::DecodeJournal(JournalBytes(), ignored), detail::JournalState::Incomplete);
+    EXPECT_EQ(Open().outcome, Outcome::None);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(testing::ReadWholeFile(rom), after);
+}
+
 struct Unfit {
     const char* name;
     void (*spoil)(Journal&);
@@ -200,6 +220,32 @@ TEST(JournalFormat, RoundTripsAndRefusesWhatItDidNotWrite) {
     EXPECT_EQ(detail::DecodeJournal(longer, back), detail::JournalState::Foreign);
     const std::vector<std::uint8_t> zeros(bytes.size(), 0); // cancelled after its save
     EXPECT_EQ(detail::DecodeJournal(zeros, back), detail::JournalState::Incomplete);
+}
+
+// Every spelling of one ROM's path names one journal in the state folder, and another
+// ROM another one.
+TEST(JournalName, InTheStateFolderFollowsTheAbsoluteNormalPath) {
+    testing::TempDir state, dir;
+    testing::UseStateFolder(state.path());
+    const fs::path rom = dir.path() / "rom.gba";
+    const fs::path named = detail::JournalInStateFolder(rom);
+#ifdef _WIN32
+    EXPECT_EQ(named.parent_path(), state.path() / "Kestrel");
+#else
+    EXPECT_EQ(named.parent_path(), state.path() / "kestrel");
+#endif
+    EXPECT_TRUE(named.filename().string().ends_with("-rom.gba.kestrel-journal"));
+    const fs::path folder = dir.path();
+    std::vector<fs::path> spellings{folder / "." / "rom.gba", folder / "sub" / ".." / "rom.gba",
+                                    fs::path(folder.string() + "//rom.gba")};
+    // None where the working folder lies on another drive.
+    if (const fs::path relative = fs::relative(folder, fs::current_path()); !relative.empty())
+        spellings.push_back(relative / "rom.gba");
+    for (const fs::path& spelling : spellings) {
+        SCOPED_TRACE(spelling.string());
+        EXPECT_EQ(detail::JournalInStateFolder(spelling), named);
+    }
+    EXPECT_NE(detail::JournalInStateFolder(dir.path() / "other" / "rom.gba"), named);
 }
 
 } // namespace
