@@ -4,8 +4,6 @@
 #include "cli/paths.h"
 #include "patch_files.h"
 
-#include <map>
-
 namespace kestrel::cli {
 
 namespace fs = std::filesystem;
@@ -137,22 +135,8 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() {
 
 std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) {
     const auto plan = file_->Plan(rom_, values);
-    std::map<std::uint64_t, std::uint8_t> last;
-    for (const ByteWrite& write : plan)
-        last[write.offset] = write.value;
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(last.size());
-    for (const auto& entry : last)
-        offsets.push_back(entry.first);
-    const std::vector<std::uint8_t> before = file_->BytesAt(offsets);
-    std::vector<ByteChange> changes;
-    std::size_t i = 0;
-    for (const auto& [offset, after] : last) {
-        if (before[i] != after)
-            changes.push_back({offset, before[i], after});
-        ++i;
-    }
-    return changes;
+    return patch::ChangesOf(
+        plan, [&](const std::vector<std::uint64_t>& offsets) { return file_->BytesAt(offsets); });
 }
 
 void RomAccess::Write(const StarterValues& values) {

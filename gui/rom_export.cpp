@@ -17,8 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <map>
-
 namespace kestrel {
 
 namespace fs = std::filesystem;
@@ -92,20 +90,10 @@ struct Planned {
 Planned PlanOn(RomAccess& file, const EditedRom& edited) {
     Planned planned;
     planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded);
-    std::map<std::uint64_t, std::uint8_t> last;
-    for (const ByteWrite& write : planned.writes)
-        last[write.offset] = write.value;
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(last.size());
-    for (const auto& entry : last)
-        offsets.push_back(entry.first);
-    const std::vector<std::uint8_t> before = file.BytesAt(offsets);
-    std::size_t i = 0;
-    for (const auto& [offset, after] : last) {
-        if (before[i] != after)
-            planned.changes.push_back({offset, before[i], after});
-        ++i;
-    }
+    planned.changes =
+        patch::ChangesOf(planned.writes, [&](const std::vector<std::uint64_t>& offsets) {
+            return file.BytesAt(offsets);
+        });
     if (edited.values.rivalItem != std::array<int, 3>{0, 0, 0})
         planned.records = file.RivalRecords(edited.rom);
     return planned;

@@ -143,7 +143,7 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
     }
 }
 
-std::vector<ByteChange> ChangesOf(const fs::path& path, std::span<const ByteWrite> writes) {
+std::vector<ByteChange> ChangesOf(std::span<const ByteWrite> writes, const BytesAt& bytesAt) {
     std::map<std::uint64_t, std::uint8_t> last;
     for (const ByteWrite& write : writes)
         last[write.offset] = write.value;
@@ -151,7 +151,7 @@ std::vector<ByteChange> ChangesOf(const fs::path& path, std::span<const ByteWrit
     offsets.reserve(last.size());
     for (const auto& entry : last)
         offsets.push_back(entry.first);
-    const std::vector<std::uint8_t> before = ReadBytesAt(path, offsets);
+    const std::vector<std::uint8_t> before = bytesAt(offsets);
     std::vector<ByteChange> changes;
     std::size_t i = 0;
     for (const auto& [offset, after] : last) {

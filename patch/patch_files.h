@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -30,11 +31,12 @@ struct PatchInput {
     std::uint32_t targetCrc = 0;
 };
 
-// What writing `writes` into the file would change: each offset once, with its last
-// value, and only where the file holds something else. Throws RomError (TooShort when a
-// write lies past the end).
-std::vector<ByteChange> ChangesOf(const std::filesystem::path& path,
-                                  std::span<const ByteWrite> writes);
+// What writing `writes` into a file would change: each offset once, with its last value,
+// and only where the file holds something else. `bytesAt` reads the file's bytes at the
+// given offsets, in their order, through whatever handle the caller holds; what it throws
+// passes through.
+using BytesAt = std::function<std::vector<std::uint8_t>(const std::vector<std::uint64_t>&)>;
+std::vector<ByteChange> ChangesOf(std::span<const ByteWrite> writes, const BytesAt& bytesAt);
 
 // The number of bytes the runs change.
 std::size_t ChangedBytes(const std::vector<ChangeRun>& runs);
