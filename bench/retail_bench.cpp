@@ -42,7 +42,7 @@ public:
         bytes_.resize(kSize);
         for (std::size_t i = 0; i < kSize; i += 8) {
             const std::uint64_t r = random();
-            std::copy_n(reinterpret_cast<const std::uint8_t*>(&r), 8, bytes_.begin() + i);
+            std::copy_n(reinterpret_cast<const std::uint8_t*>(&r), 8, bytes_.begin() + static_cast<std::ptrdiff_t>(i));
         }
         const std::string header = "POKEMON EMERBPEE";
         std::copy(header.begin(), header.end(), bytes_.begin() + 0xA0);

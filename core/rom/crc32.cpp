@@ -9,7 +9,7 @@ namespace kestrel {
 namespace {
 
 constexpr std::uint32_t kPolynomial = 0xEDB88320; // reflected: bit 31 is x^0
-constexpr int kSlices = 16;
+constexpr std::size_t kSlices = 16;
 
 using Tables = std::array<std::array<std::uint32_t, 256>, kSlices>;
 
@@ -23,7 +23,7 @@ constexpr Tables MakeTables() {
             c = (c & 1) ? (c >> 1) ^ kPolynomial : c >> 1;
         t[0][b] = c;
     }
-    for (int s = 1; s < kSlices; ++s)
+    for (std::size_t s = 1; s < kSlices; ++s)
         for (std::size_t b = 0; b < 256; ++b)
             t[s][b] = (t[s - 1][b] >> 8) ^ t[0][t[s - 1][b] & 0xFF];
     return t;

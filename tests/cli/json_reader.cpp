@@ -113,7 +113,7 @@ class Parser {
                     Refuse("expected a member name", at_);
                 std::string name = String();
                 Expect(':');
-                value.members.emplace_back(std::move(name), Value());
+                value.members.push_back({std::move(name), Value()});
             } while (Peek() == ',' && ++at_);
             Expect('}');
         } else if (c == '[') {

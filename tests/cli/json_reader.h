@@ -8,20 +8,26 @@
 // ones kestrel-cli writes. Throws std::runtime_error.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kestrel::testing {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Type { Null, Bool, Number, String, Array, Object };
     Type type = Type::Null;
     std::string text; // a string decoded to UTF-8; a number or true/false as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members; // an object's, in their order
 
     // The member of that name; throws when there is none.
     const JsonValue& operator[](std::string_view name) const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 JsonValue ParseJson(std::string_view document);
