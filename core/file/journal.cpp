@@ -1,10 +1,6 @@
 #include "file/journal.h"
 
-#include "file/trainer_search.h"
-#include "file/write_engine.h"
-#include "image/rom_header.h"
-#include "image/rom_match.h"
-#include "values/field_map.h"
+#include "file/rom_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,61 +97,14 @@ std::array<std::uint8_t, kHeaderRunLength> HeaderRun(RomFile& file) {
     return run;
 }
 
-// Every position a save of this build writes, for either rival option: the values'
-// bytes and the flags of the rival's trainer records.
-std::set<std::uint64_t> OwnPositions(RomFile& file,
-                                     const std::array<std::uint8_t, kHeaderRunLength>& run) {
-    const auto text = [&](std::uint64_t offset, std::size_t length) {
-        const auto* first = run.data() + (offset - kHeaderRunOffset);
-        return std::string(first, first + length);
-    };
-    const RomHeader header{text(kHeaderTitleOffset, 12), text(kHeaderCodeOffset, 4),
-                           std::to_string(run.back())};
-    std::set<std::uint64_t> positions;
-    for (const bool male : {true, false}) {
-        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
-        if (!rom)
-            continue;
-        const FamilyMap* map = &MapForFamily(rom->family);
-        const Bases& bases = rom->bases;
-        try {
-            CheckPlaces(file.path(), *map, bases);
-        } catch (const RomError&) {
-            continue;
-        }
-        for (const Slot& slot : map->inWriteOrder) {
-            const std::uint64_t p = Place(slot, bases);
-            switch (slot.encoding) {
-            case Encoding::Species:
-            case Encoding::Item:
-                positions.insert({p, p + 1});
-                break;
-            case Encoding::Level:
-                positions.insert(p);
-                break;
-            case Encoding::GiftItem:
-                positions.insert({p + 2, p + 4, p + 5});
-                break;
-            }
-        }
-        try {
-            for (const auto& record : FindRivalRecordsIn(file, *map, bases, {true, true, true}))
-                if (record)
-                    positions.insert(*record);
-        } catch (const RomError&) {
-            // A file too short for the search has no records to write either.
-        }
-    }
-    return positions;
-}
-
 // Why the journal cannot be honoured for this file; empty when it can.
-std::string Mismatch(RomFile& file, const JournalContent& journal, std::vector<std::uint8_t>& now) {
+std::string Mismatch(RomFile& file, const JournalContent& journal, const SavePositions& positions,
+                     std::vector<std::uint8_t>& now) {
     if (!(file.Identity() == journal.identity) || file.size() != journal.size)
         return "it was written for another file";
     if (HeaderRun(file) != journal.header)
         return "the file's header changed since";
-    const std::set<std::uint64_t> own = OwnPositions(file, journal.header);
+    const std::set<std::uint64_t> own = positions(file);
     std::set<std::uint64_t> seen;
     std::vector<std::uint64_t> offsets;
     for (const JournalEntry& entry : journal.entries) {
@@ -391,7 +340,7 @@ void SaveJournal::Discard() {
     ops_.Remove(path_, ignored);
 }
 
-RecoveryNote RecoverInterruptedSave(RomFile& file) {
+RecoveryNote RecoverInterruptedSave(RomFile& file, const SavePositions& positions) {
     FileOps& ops = file.ops();
     RecoveryNote note;
     for (const fs::path& path : {JournalBeside(file.path()), JournalInStateFolder(file.path())}) {
@@ -442,7 +391,7 @@ RecoveryNote RecoverInterruptedSave(RomFile& file) {
             break;
         }
         std::vector<std::uint8_t> now;
-        if (const std::string why = Mismatch(file, journal, now); !why.empty()) {
+        if (const std::string why = Mismatch(file, journal, positions, now); !why.empty()) {
             leave(why);
             continue;
         }

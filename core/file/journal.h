@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -74,14 +76,18 @@ class SaveJournal {
     int handle_ = -1; // open from its writing until Discard
 };
 
+// The positions a save of the file open in `file` may change, asked only when a journal
+// is found: the caller knows the builds and their field maps, the journal does not.
+using SavePositions = std::function<std::set<std::uint64_t>(RomFile& file)>;
+
 // Looks for a journal of the file and acts on it. `file` is open for writing and
 // locked exclusively, so no save of it is running. A complete journal that names this
-// very file, lists only positions this program writes for its build, and finds each of
+// very file, lists only positions `positions` gives for it, and finds each of
 // them holding its old or its new byte is rolled back (old bytes written and synced,
 // journal removed); an incomplete one is removed; any other is left as it is, with
 // nothing written. Throws RomError RestoreFailed when the rollback itself failed (the
 // journal stays for the next try).
-RecoveryNote RecoverInterruptedSave(RomFile& file);
+RecoveryNote RecoverInterruptedSave(RomFile& file, const SavePositions& positions);
 
 // Whether a journal of `rom` may exist, without reading it.
 bool JournalPresent(FileOps& ops, const std::filesystem::path& rom);

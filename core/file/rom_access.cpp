@@ -4,17 +4,71 @@
 #include "file/rom_file.h"
 #include "file/trainer_search.h"
 #include "file/write_engine.h"
+#include "image/rom_match.h"
 #include "values/field_map.h"
+
+#include <set>
 
 namespace kestrel {
 
 namespace detail {
 
+namespace {
+
+// Every position a save of the file's build writes, for either rival option: the values'
+// bytes and the flags of the rival's trainer records. What a journal of it may list.
+std::set<std::uint64_t> OwnPositions(RomFile& file) {
+    RomHeader header;
+    try {
+        header = HeaderFrom(file);
+    } catch (const RomError&) {
+        return {}; // no header, no build: a save writes nothing here
+    }
+    std::set<std::uint64_t> positions;
+    for (const bool male : {true, false}) {
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
+            continue;
+        const FamilyMap* map = &MapForFamily(rom->family);
+        const Bases& bases = rom->bases;
+        try {
+            CheckPlaces(file.path(), *map, bases);
+        } catch (const RomError&) {
+            continue;
+        }
+        for (const Slot& slot : map->inWriteOrder) {
+            const std::uint64_t p = Place(slot, bases);
+            switch (slot.encoding) {
+            case Encoding::Species:
+            case Encoding::Item:
+                positions.insert({p, p + 1});
+                break;
+            case Encoding::Level:
+                positions.insert(p);
+                break;
+            case Encoding::GiftItem:
+                positions.insert({p + 2, p + 4, p + 5});
+                break;
+            }
+        }
+        try {
+            for (const auto& record : FindRivalRecordsIn(file, *map, bases, {true, true, true}))
+                if (record)
+                    positions.insert(*record);
+        } catch (const RomError&) {
+            // A file too short for the search has no records to write either.
+        }
+    }
+    return positions;
+}
+
+} // namespace
+
 OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
     file_ = std::make_unique<RomFile>(ops, path, forWriting);
     if (forWriting) {
         file_->Lock(true);
-        note_ = RecoverInterruptedSave(*file_);
+        note_ = RecoverInterruptedSave(*file_, OwnPositions);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -39,7 +93,7 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
         return;
     }
     file_->Lock(true);
-    note_ = RecoverInterruptedSave(*file_);
+    note_ = RecoverInterruptedSave(*file_, OwnPositions);
 }
 
 } // namespace detail

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "image/rom_error.h"
+#include "values/rom_error.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace kestrel::detail {
 
@@ -118,6 +119,11 @@ private:
     int handle_ = -1;
     std::uint64_t size_ = 0;
 };
+
+// Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes
+// joined into one read. Results are in the order of `offsets`.
+inline constexpr std::uint64_t kRunGap = 4096;
+std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
 
 // Maps an error of opening to the kind the user is told about. Nothing has been
 // written when an open fails, so a failed open for writing is NotWritten.

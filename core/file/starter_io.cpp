@@ -48,7 +48,8 @@ std::uint64_t HighestPosition(const FamilyMap& map, const Bases& bases) {
 
 [[noreturn]] void NoByteForm(const std::filesystem::path& path, Field field,
                              const std::string& why) {
-    throw RomError(RomError::Kind::NoByteForm, path, std::string(FieldLabel(field)) + ": " + why);
+    throw RomError(RomError::Kind::NoByteForm, path, std::string(FieldLabel(field)) + ": " + why,
+                   field);
 }
 
 void AppendWrites(const std::filesystem::path& path, const Slot& slot, const Bases& bases,

@@ -4,38 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 
 namespace kestrel::detail {
-
-std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets) {
-    std::vector<std::uint8_t> result(offsets.size());
-    if (offsets.empty())
-        return result;
-    file.RequireRange(*std::max_element(offsets.begin(), offsets.end()), 1);
-
-    std::vector<std::size_t> order(offsets.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t l, std::size_t r) { return offsets[l] < offsets[r]; });
-
-    std::vector<std::uint8_t> run;
-    std::size_t first = 0;
-    while (first < order.size()) {
-        // Grow the run while the next offset lies within kRunGap of its end.
-        std::size_t last = first;
-        while (last + 1 < order.size() &&
-               offsets[order[last + 1]] - offsets[order[last]] <= kRunGap)
-            ++last;
-        const std::uint64_t start = offsets[order[first]];
-        run.resize(static_cast<std::size_t>(offsets[order[last]] - start + 1));
-        file.Read(start, run);
-        for (std::size_t i = first; i <= last; ++i)
-            result[order[i]] = run[static_cast<std::size_t>(offsets[order[i]] - start)];
-        first = last + 1;
-    }
-    return result;
-}
 
 namespace {
 

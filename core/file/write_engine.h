@@ -21,11 +21,6 @@ namespace kestrel::detail {
 // RestoreFailed when that failed too (the journal then stays for the next open).
 void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes);
 
-// Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes
-// joined into one read. Results are in the order of `offsets`.
-inline constexpr std::uint64_t kRunGap = 4096;
-std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
-
 // The file of one operation: opened once, locked (shared for reading, exclusive for
 // writing), and any save of it that was cut short undone first. Reading, when it finds
 // a journal, opens the file for writing instead to undo that save and goes on with that

@@ -1,6 +1,6 @@
 #include "values/field_map.h"
 
-#include "image/rom_error.h"
+#include "values/rom_error.h"
 
 #include <algorithm>
 #include <charconv>

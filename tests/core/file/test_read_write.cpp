@@ -226,6 +226,9 @@ TEST_P(Refused, ChangesNothingAndNamesTheField) {
             EXPECT_EQ(e.kind(), Kind::NoByteForm);
             EXPECT_EQ(e.path(), f.rom);
             EXPECT_NE(e.detail().find(GetParam().field), std::string::npos) << e.detail();
+            ASSERT_TRUE(e.field().has_value());
+            EXPECT_TRUE(e.detail().starts_with(std::string(FieldLabel(*e.field())) + ": "))
+                << e.detail();
         }
         EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
         EXPECT_EQ(ModeOf(f.rom), mode);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "values/starter_values.h"
+
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,16 +32,21 @@ public:
     };
 
     RomError(Kind kind, std::filesystem::path path, const std::string& detail);
+    // A value the file cannot hold, or any error that one field is at fault for.
+    RomError(Kind kind, std::filesystem::path path, const std::string& detail, Field field);
 
     Kind kind() const noexcept { return kind_; }
     const std::filesystem::path& path() const noexcept { return path_; }
     // The reason without the path: the system's error text, or the field and value.
     const std::string& detail() const noexcept { return detail_; }
+    // The field at fault, where one is.
+    const std::optional<Field>& field() const noexcept { return field_; }
 
 private:
     Kind kind_;
     std::filesystem::path path_;
     std::string detail_;
+    std::optional<Field> field_;
 };
 
 const char* KindName(RomError::Kind kind);

@@ -1,4 +1,4 @@
-#include "image/rom_error.h"
+#include "values/rom_error.h"
 
 namespace kestrel {
 
@@ -23,6 +23,11 @@ std::string Compose(RomError::Kind kind, const std::filesystem::path& path,
 RomError::RomError(Kind kind, std::filesystem::path path, const std::string& detail)
     : std::runtime_error(Compose(kind, path, detail)), kind_(kind), path_(std::move(path)),
       detail_(detail) {}
+
+RomError::RomError(Kind kind, std::filesystem::path path, const std::string& detail, Field field)
+    : RomError(kind, std::move(path), detail) {
+    field_ = field;
+}
 
 const char* KindName(RomError::Kind kind) {
     switch (kind) {
