@@ -132,26 +132,26 @@ void MainControls::setupUi(QMainWindow* window) {
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
-    mnuOpenROM = addAction(mnuFile, "mnuOpenROM", "Open ROM...", kStrOpenRom,
+    mnuOpenROM = addAction(mnuFile, "mnuOpenROM", "&Open ROM...", kStrOpenRom,
                            QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuReLoadROM =
-        addAction(mnuFile, "mnuReLoadROM", "Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
-    mnuSaveROM = addAction(mnuFile, "mnuSaveROM", "Save ROM", kStrSaveRom,
+        addAction(mnuFile, "mnuReLoadROM", "&Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
+    mnuSaveROM = addAction(mnuFile, "mnuSaveROM", "&Save ROM", kStrSaveRom,
                            QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveCopy =
-        addAction(mnuFile, "mnuSaveCopy", "Save Copy As...", kStrSaveCopy, QKeySequence());
-    mnuExportPatch = addAction(mnuFile, "mnuExportPatch", "Export Patch...", kStrExportPatch,
+        addAction(mnuFile, "mnuSaveCopy", "Save &Copy As...", kStrSaveCopy, QKeySequence());
+    mnuExportPatch = addAction(mnuFile, "mnuExportPatch", "&Export Patch...", kStrExportPatch,
                                QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuFile->addSeparator();
-    mnuExit = addAction(mnuFile, "mnuExit", "Exit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuExit = addAction(mnuFile, "mnuExit", "E&xit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuReLoadROM->setEnabled(false);
     mnuSaveROM->setEnabled(false);
     mnuSaveCopy->setEnabled(false);
     mnuExportPatch->setEnabled(false);
     mnuHelp = Named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
     mnuHelp->menuAction()->setProperty(kStringIdProperty, kStrHelpMenu);
-    mnuReadme = addAction(mnuHelp, "mnuReadme", "Readme", kStrReadme, QKeySequence(Qt::Key_F1));
-    mnuInfo = addAction(mnuHelp, "mnuInfo", "About", kStrAbout, QKeySequence());
+    mnuReadme = addAction(mnuHelp, "mnuReadme", "&Readme", kStrReadme, QKeySequence(Qt::Key_F1));
+    mnuInfo = addAction(mnuHelp, "mnuInfo", "&About Kestrel", kStrAbout, QKeySequence());
 
     auto* client = Named(new QWidget(window), QStringLiteral("client"));
     client->setFixedSize(px.size(kClientWidthTwips, kClientHeightTwips));
@@ -266,7 +266,7 @@ void MainControls::setupUi(QMainWindow* window) {
     auto* frame4 =
         AddFrame(client, QStringLiteral("Frame4"), QString(), 0, px(120, 7920, 8415, 495));
     auto* credit = addLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
-                            0, 3000, 195);
+                            kStrTagline, 3000, 195);
     credit->setEnabled(false);
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

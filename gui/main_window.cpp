@@ -132,7 +132,8 @@ void MainWindow::connectCommands() {
 }
 
 QString MainWindow::RomFilter() {
-    return QStringLiteral("GameBoy Advance ROMs (*.gba *.agb *.bin);;All files (*)");
+    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") + S(kStrAllFilesFilter) +
+           QStringLiteral(" (*)");
 }
 
 // ---- Commands ----
@@ -171,16 +172,16 @@ void MainWindow::saveRom() {
 
 void MainWindow::saveCopy() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Copy);
     if (!values)
         return;
-    if (const auto records = SaveCopy(this, {romPath_, *rom_, *values, *loaded_}))
-        warnIgnoredRivalItems(*values, *records);
+    if (const auto copy = SaveCopy(this, {romPath_, *rom_, *values, *loaded_}))
+        warnIgnoredRivalItems(*values, copy->records, copy->path, Output::Copy);
 }
 
 void MainWindow::exportPatch() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
     ExportPatch(this, {romPath_, *rom_, *values, *loaded_}, *retail_);
@@ -217,7 +218,8 @@ void MainWindow::identifyRom() {
         showMatch(match);
         // accepted() also refuses a known build that has no row of offsets.
         if (!match.accepted()) {
-            refuseRom(notSupportedText());
+            refuseRom(NotSupportedText(romPath_, loaded.header, match, ui_.lblROMName->text(),
+                                       ui_.lblROMCode->text()));
             return;
         }
         if (loaded.readError)
@@ -239,12 +241,6 @@ void MainWindow::showMatch(const BuildMatch& match) {
         setCaption(ui_.lblROMLang, LanguageLabel(*match.language));
     if (match.family)
         setFamily(*match.family);
-}
-
-QString MainWindow::notSupportedText() const {
-    return S(kStrRomNotSupported) + QStringLiteral("\n\n") + S(kStrRomInformation) +
-           QStringLiteral(":\n") + S(kStrRomName) + QLatin1Char(' ') + ui_.lblROMName->text() +
-           QLatin1Char('\n') + S(kStrRomCode) + QLatin1Char(' ') + ui_.lblROMCode->text();
 }
 
 void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
@@ -323,7 +319,7 @@ void MainWindow::saveStarters() {
         retail_->start(ToPath(romPath_)); // the file is no longer what was checked
         if (!recovery.isEmpty())
             ShowWarning(this, recovery);
-        warnIgnoredRivalItems(*values, records);
+        warnIgnoredRivalItems(*values, records, romPath_);
     } catch (const RomError& error) {
         retail_->start(ToPath(romPath_));
         if (!recovery.isEmpty())
@@ -335,7 +331,7 @@ void MainWindow::saveStarters() {
 
 // Whether the file still is the build loaded and still holds what was loaded is asked
 // by the command itself, through the handle it plans or writes with.
-std::optional<StarterValues> MainWindow::checkedValues() {
+std::optional<StarterValues> MainWindow::checkedValues(Output output) {
     ui_.cboList[0]->setFocus();
     if (!rom_)
         return std::nullopt;
@@ -343,8 +339,8 @@ std::optional<StarterValues> MainWindow::checkedValues() {
     const auto read = editor_->values();
     if (const auto* problem = std::get_if<StarterEditor::Problem>(&read)) {
         ShowWarning(this, problem->kind == StarterEditor::Problem::Kind::NoEntry
-                              ? NoEntryText(romPath_, problem->field)
-                              : NoNumberText(romPath_, problem->field));
+                              ? NoEntryText(romPath_, problem->field, output)
+                              : NoNumberText(romPath_, problem->field, output));
         return std::nullopt;
     }
     return std::get<StarterValues>(read);
@@ -371,11 +367,12 @@ std::array<std::optional<std::uint64_t>, 3> MainWindow::writeStarters(const Star
 // The write gives a rival's Pokémon its item through the Pokémon's trainer record; where
 // that record cannot be found the item is saved, but the game will not use it.
 void MainWindow::warnIgnoredRivalItems(const StarterValues& values,
-                                       const std::array<std::optional<std::uint64_t>, 3>& records) {
+                                       const std::array<std::optional<std::uint64_t>, 3>& records,
+                                       const QString& written, Output output) {
     QStringList warnings;
     for (std::size_t j = 0; j < 3; ++j) {
         if (values.rivalItem[j] != 0 && !records[j])
-            warnings << RivalItemIgnoredText(romPath_, static_cast<int>(j));
+            warnings << RivalItemIgnoredText(written, static_cast<int>(j), output);
     }
     if (!warnings.isEmpty())
         ShowWarning(this, warnings.join(QStringLiteral("\n\n")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_layout.h"
+#include "messages.h"
 #include "file/rom_access.h"
 #include "image/rom_match.h"
 #include "values/starter_values.h"
@@ -57,7 +58,6 @@ class MainWindow : public QMainWindow {
     void identifyRom();
     void showHeader(const RomHeader& header);
     void showMatch(const BuildMatch& match);
-    QString notSupportedText() const;
     void acceptRom(const AcceptedRom& rom, const StarterRead& read);
     void refuseRom(const QString& message);
     void loadStarters();
@@ -65,13 +65,15 @@ class MainWindow : public QMainWindow {
     void warnIfValuesUnavailable();
     void saveStarters();
     // Save's checks of the controls: the typed text settled, the values held. Shows why
-    // when they fail.
-    std::optional<StarterValues> checkedValues();
+    // when they fail, for the command that writes `output`.
+    std::optional<StarterValues> checkedValues(Output output = Output::Rom);
     void setRomCommandsEnabled(bool enabled);
     std::array<std::optional<std::uint64_t>, 3> writeStarters(const StarterValues& values,
                                                               QString& recovery);
+    // `written` is the file written: the ROM, or the copy of it.
     void warnIgnoredRivalItems(const StarterValues& values,
-                               const std::array<std::optional<std::uint64_t>, 3>& records);
+                               const std::array<std::optional<std::uint64_t>, 3>& records,
+                               const QString& written, Output output = Output::Rom);
     void resetEditor();
     void setFamily(Family family);
     void setCaption(QLabel* label, const QString& text);

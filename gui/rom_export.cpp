@@ -23,8 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kBpsFilter = QStringLiteral("BPS patch (*.bps)");
-const QString kIpsFilter = QStringLiteral("IPS patch (*.ips)");
+QString BpsFilter() {
+    return S(kStrBpsPatchFilter) + QStringLiteral(" (*.bps)");
+}
+
+QString IpsFilter() {
+    return S(kStrIpsPatchFilter) + QStringLiteral(" (*.ips)");
+}
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -120,7 +125,7 @@ class RecoveryBox {
 } // namespace
 
 QStringList PatchFilters() {
-    return {kBpsFilter, kIpsFilter};
+    return {BpsFilter(), IpsFilter()};
 }
 
 void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
@@ -154,7 +159,7 @@ void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
         }
         const fs::path out = ToPath(target);
         const patch::PatchFormat format = patch::PatchFormatOf(out).value_or(
-            filter == kIpsFilter ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
+            filter == IpsFilter() ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
         // Planned again: the file may have changed while the dialog was open. The handle
         // stays open (another program's save waits) until the patch is written.
         RomAccess file(rom, RomAccess::Mode::Read);
@@ -175,10 +180,10 @@ void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
         if (changed == 0)
             ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
         else
-            ShowInformation(owner, S(kStrPatchWritten).arg(Native(target)).arg(changed));
+            ShowInformation(owner, S(kStrPatchWritten).arg(Native(target), QString::number(changed)));
     } catch (const RomError& error) {
         recovery.show();
-        ShowWarning(owner, RomErrorText(error, edited.path));
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, Output::Patch));
     } catch (const patch::FileError& error) {
         recovery.show();
         ShowWarning(owner, FileErrorText(error, target, edited.path));
@@ -191,7 +196,7 @@ void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
     }
 }
 
-std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
+std::optional<CopyWritten> SaveCopy(QWidget* owner, const EditedRom& edited) {
     RecoveryBox recovery(owner, edited.path);
     QString target;
     try {
@@ -214,10 +219,10 @@ std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
         patch::CopyWithWrites(ToPath(edited.path), ToPath(target), planned.writes);
         file.Close();
         recovery.show();
-        return planned.records;
+        return CopyWritten{target, planned.records};
     } catch (const RomError& error) {
         recovery.show();
-        ShowWarning(owner, RomErrorText(error, edited.path));
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, Output::Copy));
     } catch (const patch::FileError& error) {
         recovery.show();
         ShowWarning(owner, FileErrorText(error, target, edited.path));

@@ -43,9 +43,13 @@ void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail);
 
 // A new copy of the ROM with exactly the bytes Save would write now laid over it, made
 // through a new file in the target's folder renamed into place. Refuses the ROM's own
-// path. Returns the rival's records when the copy was written; every failure ends in a
-// message and leaves no file.
-std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited);
+// path. Returns the copy's path and the rival's records when the copy was written; every
+// failure ends in a message and leaves no file.
+struct CopyWritten {
+    QString path;
+    RivalRecords records;
+};
+std::optional<CopyWritten> SaveCopy(QWidget* owner, const EditedRom& edited);
 
 // The save dialog's filters of "Export Patch...", BPS first.
 QStringList PatchFilters();
