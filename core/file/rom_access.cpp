@@ -69,6 +69,9 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     if (forWriting) {
         file_->Lock(true);
         note_ = RecoverInterruptedSave(*file_, OwnPositions);
+        if (note_.why == RecoveryNote::Reason::FolderUnsearchable ||
+            note_.why == RecoveryNote::Reason::FolderNotOwn)
+            throw RomError(RomError::Kind::NotWritten, path, note_.reason);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -76,7 +79,12 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     }
     // A shared lock waits for a save by another program to end.
     file_->Lock(false);
-    if (!JournalPresent(ops, path))
+    if (auto problem = FolderProblem(ops)) {
+        note_ = *problem;
+        return;
+    }
+    const FileIdentity identity = file_->Identity();
+    if (!JournalPresent(ops, identity))
         return;
     // A journal with no save running: the save was cut short, and undoing it needs the
     // file open for writing and locked against every other reader and writer.
@@ -88,12 +96,25 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
             throw;
         file_ = std::make_unique<RomFile>(ops, path, false);
         file_->Lock(false);
-        note_ = {RecoveryNote::Outcome::LeftAlone, JournalBeside(path),
-                 "the file cannot be opened for writing to undo it"};
+        note_ = {RecoveryNote::Outcome::LeftAlone, RecoveryNote::Reason::CannotWrite,
+                 JournalPath(identity), "the file cannot be opened for writing to act on it"};
         return;
     }
     file_->Lock(true);
     note_ = RecoverInterruptedSave(*file_, OwnPositions);
+}
+
+RecoveryNote SettleInterruptedSave(FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice) {
+    RomFile file(ops, path, true);
+    file.Lock(true);
+    const RecoveryNote note = SettleInterruptedSave(file, OwnPositions, choice);
+    try {
+        file.Close();
+    } catch (const RomError&) {
+        // What was written is synced.
+    }
+    return note;
 }
 
 } // namespace detail
@@ -103,6 +124,14 @@ RomHeader ReadRomHeader(const std::filesystem::path& path) {
     const RomHeader header = detail::HeaderFrom(opened.file());
     opened.file().Close();
     return header;
+}
+
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice) {
+    return detail::SettleInterruptedSave(detail::SystemFileOps(), path, choice);
+}
+
+bool RomAccess::lockless() const noexcept {
+    return opened_->file().lockless();
 }
 
 RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)

@@ -40,6 +40,12 @@ struct StarterRead {
     bool operator==(const StarterRead&) const = default;
 };
 
+// Settles the journal of a save of the file that an open left alone (see
+// RecoveryNote::choice()), as the user chose: Undo puts the old bytes back, Keep leaves
+// the file as it is; either removes the journal. Throws RomError like a RomAccess for
+// writing, JournalKept when the journal cannot be settled so (the reason says why).
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice);
+
 class RomAccess {
   public:
     enum class Mode {
@@ -61,6 +67,8 @@ class RomAccess {
 
     const std::filesystem::path& path() const noexcept { return path_; }
     const RecoveryNote& recovery() const noexcept;
+    // The file system has no locks: other programs cannot be kept out while it is saved.
+    bool lockless() const noexcept;
 
     RomHeader Header();
     // The values at the positions of an accepted ROM. Throws RomError like

@@ -310,7 +310,7 @@ void WriteStartersWith(FileOps& ops, const std::filesystem::path& path,
                        std::string_view rivalOffset, std::string_view giftCodeOffset,
                        const StarterValues& values) {
     const std::optional<Family> typed = FamilyOfText(family);
-    if (!typed) { // writes nothing, yet opens for writing (clearing read-only) as every save does
+    if (!typed) { // writes nothing, yet opens for writing as every save does
         OpenedRom opened(ops, path, true);
         return;
     }

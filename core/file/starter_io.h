@@ -60,7 +60,7 @@ std::optional<StarterValues> ReadStarters(const std::filesystem::path& path,
                                           std::string_view rivalOffset,
                                           std::string_view giftCodeOffset);
 
-// Clears read-only for a family of neither length too, which writes nothing.
+// Writes nothing, and keeps the mode, for a family of neither length.
 void WriteStarters(const std::filesystem::path& path, std::string_view family,
                    std::string_view starterOffset, std::string_view rivalOffset,
                    std::string_view giftCodeOffset, const StarterValues& values);

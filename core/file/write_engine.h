@@ -36,6 +36,10 @@ private:
     RecoveryNote note_;
 };
 
+// SettleInterruptedSave of the file at `path`, opened for writing through `ops`.
+RecoveryNote SettleInterruptedSave(FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice);
+
 // The values at a family's positions; with `guards`, also the gift-code check (RSE)
 // and the rival's party copies (FRLG).
 StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& bases,

@@ -419,7 +419,8 @@ INSTANTIATE_TEST_SUITE_P(Builds, BadFile,
                                            Target{"EnglishFireRedV1", testing::EnglishFireRed(1)}),
                          kTargetName);
 
-TEST(NeitherFamily, ReadsNothingAndWritesNothingButClearsReadOnly) {
+// Nothing to write, so the read-only mark stays: the mode changes only with a write.
+TEST(NeitherFamily, ReadsNothingWritesNothingAndKeepsTheMode) {
     RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
     fs::permissions(f.rom, fs::perms::owner_read);
     const auto before = testing::ReadWholeFile(f.rom);
@@ -432,7 +433,8 @@ TEST(NeitherFamily, ReadsNothingAndWritesNothingButClearsReadOnly) {
                           std::errc::permission_denied);
         detail::WriteStartersWith(ops, f.rom, family, f.A(), f.Bt(), f.C(),
                                   RetailValues(f.build()));
-        EXPECT_NE(ModeOf(f.rom) & fs::perms::owner_write, fs::perms::none);
+        EXPECT_EQ(ModeOf(f.rom) & fs::perms::owner_write, fs::perms::none);
+        EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::MakeWritable), 0);
     }
     EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
 }

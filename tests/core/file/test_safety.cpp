@@ -91,7 +91,7 @@ TEST_F(Safety, AFileRenamedOverThePathIsNeverWritten) {
         }
         EXPECT_EQ(testing::ReadWholeFile(rom), otherBefore);
         EXPECT_EQ(Load(kept, emerald).values, values);
-        EXPECT_FALSE(fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        EXPECT_FALSE(fs::exists(testing::JournalOf(rom)));
         fs::remove(rom);
         fs::rename(kept, rom);
     }
@@ -229,7 +229,8 @@ TEST_F(Safety, TheSaveKeepsTheFileAndLeavesNoOtherFile) {
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<fs::path>{"link.gba", "rom.gba"}));
-    EXPECT_TRUE(fs::is_empty(state.path()));
+    for (const auto& entry : fs::recursive_directory_iterator(state.path()))
+        EXPECT_TRUE(entry.is_directory()) << entry.path(); // at most the folder of journals
 }
 
 // ---- Guards of the typed interface -----------------------------------------------------
