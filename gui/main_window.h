@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_layout.h"
 #include "file/rom_access.h"
-#include "image/rom_match.h"
+#include "image/build_match.h"
+#include "main_layout.h"
 #include "values/starter_values.h"
 
 #include <QMainWindow>

@@ -162,13 +162,9 @@ void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
         const Planned planned = PlanOn(file, edited);
         std::size_t changed = 0;
         if (!planned.changes.empty()) {
-            // Only BPS needs the whole file, for its CRC32s.
-            const patch::PatchInput input =
-                format == patch::PatchFormat::Bps
-                    ? patch::ScanWithRuns(rom, patch::RunsOf(planned.changes))
-                    : patch::PatchInput{fs::file_size(rom), patch::RunsOf(planned.changes), 0, 0};
-            patch::WritePatchFile(out, patch::MakePatch(format, input, rom));
-            changed = patch::ChangedBytes(input.runs);
+            const patch::EditPatch made = patch::MakeEditPatch(file, planned.changes, format);
+            patch::WritePatchFile(out, made.bytes);
+            changed = made.changed;
         }
         file.Close();
         recovery.show();
@@ -211,7 +207,7 @@ std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
         RomAccess file(ToPath(edited.path), RomAccess::Mode::Read);
         recovery.note(file);
         const Planned planned = PlanOn(file, edited);
-        patch::CopyWithWrites(ToPath(edited.path), ToPath(target), planned.writes);
+        patch::CopyWithWrites(file, ToPath(target), planned.writes);
         file.Close();
         recovery.show();
         return planned.records;

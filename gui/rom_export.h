@@ -3,7 +3,7 @@
 // "Export Patch..." and "Save Copy As...": the edited values written somewhere else than
 // into the ROM, which stays untouched.
 #include "file/rom_access.h"
-#include "image/rom_match.h"
+#include "image/build_match.h"
 #include "values/starter_values.h"
 
 #include <QString>

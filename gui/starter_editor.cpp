@@ -3,7 +3,7 @@
 #include "input_rules.h"
 #include "list_combo.h"
 #include "main_layout.h"
-#include "file/starter_io.h"
+#include "values/field_map.h"
 #include "values/value_rules.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <span>
 #include <string>
 
 namespace kestrel {
@@ -20,15 +20,13 @@ inline constexpr std::uint64_t kHeaderTitleOffset = 0xA0;
 inline constexpr std::uint64_t kHeaderCodeOffset = 0xAC;
 inline constexpr std::uint64_t kHeaderVersionOffset = 0xBC;
 
-// Reads the header of an existing file (never creates one) and closes it again; a save
-// of it that was cut short is undone first. Throws RomError: NotFound, NoPermission,
-// NotRegularFile, Busy, TooShort (under 189 bytes), ReadFailed.
-RomHeader ReadRomHeader(const std::filesystem::path& path);
+// Title, code and version lie in one run of 29 bytes from 0xA0: one read serves all three.
+inline constexpr std::uint64_t kHeaderRunOffset = kHeaderTitleOffset;
+inline constexpr std::size_t kHeaderRunLength = kHeaderVersionOffset - kHeaderTitleOffset + 1;
+// The smallest file that has a header.
+inline constexpr std::uint64_t kHeaderEnd = kHeaderRunOffset + kHeaderRunLength;
 
-namespace detail {
-class RomFile;
-// The header through a file that is already open.
-RomHeader HeaderFrom(RomFile& file);
-} // namespace detail
+// The header from the bytes of its run. Never throws.
+RomHeader HeaderFromRun(std::span<const std::uint8_t, kHeaderRunLength> run);
 
 } // namespace kestrel

@@ -1,7 +1,8 @@
-// ReadRomHeader: the three fields exactly as stored, and every way a file can fail to be
-// a header. Nothing is ever created.
+// The header through RomAccess: the three fields exactly as stored, and every way a file can fail
+// to be a header. Nothing is ever created.
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,11 @@ namespace kestrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HeaderOf;
 using testing::MakeHeaderOnly;
 using testing::TempDir;
 
-TEST(ReadRomHeader, ReadsTitleCodeAndVersionAtTheirOffsets) {
+TEST(Header, ReadsTitleCodeAndVersionAtTheirOffsets) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON EMER", "BPEE", 0, 4096);
@@ -26,31 +28,35 @@ TEST(ReadRomHeader, ReadsTitleCodeAndVersionAtTheirOffsets) {
     testing::PokeByte(rom, 0xBB, 7);
     testing::PokeByte(rom, 0xBD, 9);
 
-    const RomHeader header = ReadRomHeader(rom);
+    const RomHeader header = HeaderOf(rom);
     EXPECT_EQ(header.title, "POKEMON EMER");
     EXPECT_EQ(header.code, "BPEE");
     EXPECT_EQ(header.version, "0");
 }
 
-TEST(ReadRomHeader, KeepsNulsAndBlanksOfAShortTitle) {
+TEST(Header, KeepsNulsAndBlanksOfAShortTitle) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, std::string("POKEMON\0\0 \0\0", 12), std::string("BP\0 ", 4), 1);
 
-    const RomHeader header = ReadRomHeader(rom);
+    const RomHeader header = HeaderOf(rom);
     EXPECT_EQ(header.title, std::string("POKEMON\0\0 \0\0", 12));
     EXPECT_EQ(header.title.size(), 12u);
     EXPECT_EQ(header.code, std::string("BP\0 ", 4));
-    EXPECT_FALSE(MatchRom(header, true).titleKnown);
+    EXPECT_FALSE(IdentifyBuild(header, true).titleKnown);
 }
 
-TEST(ReadRomHeader, KeepsEveryByteValueAsOneChar) {
+TEST(Header, KeepsEveryByteValueAsOneChar) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
-    MakeHeaderOnly(rom, "\xC4\xD6\xDC\xFF\x01\x7F" "ABCDEF", "\xE9\x80\xA0Z", 2);
+    MakeHeaderOnly(rom,
+                   "\xC4\xD6\xDC\xFF\x01\x7F"
+                   "ABCDEF",
+                   "\xE9\x80\xA0Z", 2);
 
-    const RomHeader header = ReadRomHeader(rom);
-    EXPECT_EQ(header.title, "\xC4\xD6\xDC\xFF\x01\x7F" "ABCDEF");
+    const RomHeader header = HeaderOf(rom);
+    EXPECT_EQ(header.title, "\xC4\xD6\xDC\xFF\x01\x7F"
+                            "ABCDEF");
     EXPECT_EQ(header.code, "\xE9\x80\xA0Z");
 }
 
@@ -58,7 +64,9 @@ struct VersionCase {
     int byte;
     const char* text;
 };
-void PrintTo(const VersionCase& v, std::ostream* out) { *out << v.byte; }
+void PrintTo(const VersionCase& v, std::ostream* out) {
+    *out << v.byte;
+}
 
 class VersionText : public ::testing::TestWithParam<VersionCase> {};
 
@@ -66,7 +74,7 @@ TEST_P(VersionText, IsTheDecimalTextOfTheByte) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON RUBY", "AXVE", static_cast<std::uint8_t>(GetParam().byte));
-    EXPECT_EQ(ReadRomHeader(rom).version, GetParam().text);
+    EXPECT_EQ(HeaderOf(rom).version, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, VersionText,
@@ -75,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Bytes, VersionText,
                                            VersionCase{128, "128"}, VersionCase{255, "255"}),
                          [](const auto& info) { return "Byte" + std::to_string(info.param.byte); });
 
-TEST(ReadRomHeader, GivesTheSameResultTwiceAndChangesNothing) {
+TEST(Header, GivesTheSameResultTwiceAndChangesNothing) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON LEAF", "BPGD", 1);
     const auto before = testing::ReadWholeFile(rom);
 
-    const RomHeader first = ReadRomHeader(rom);
-    const RomHeader second = ReadRomHeader(rom);
+    const RomHeader first = HeaderOf(rom);
+    const RomHeader second = HeaderOf(rom);
     EXPECT_EQ(first.title, second.title);
     EXPECT_EQ(first.code, second.code);
     EXPECT_EQ(first.version, second.version);
@@ -90,11 +98,11 @@ TEST(ReadRomHeader, GivesTheSameResultTwiceAndChangesNothing) {
 }
 
 // 189 bytes are the least that hold the version byte at 188.
-TEST(ReadRomHeader, AcceptsAFileOfExactly189Bytes) {
+TEST(Header, AcceptsAFileOfExactly189Bytes) {
     TempDir dir;
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON FIRE", "BPRE", 1, 189);
-    EXPECT_EQ(ReadRomHeader(rom).version, "1");
+    EXPECT_EQ(HeaderOf(rom).version, "1");
 }
 
 class ShortFile : public ::testing::TestWithParam<std::uint64_t> {};
@@ -104,7 +112,7 @@ TEST_P(ShortFile, IsTooShort) {
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON FIRE", "BPRE", 1, GetParam());
     try {
-        ReadRomHeader(rom);
+        HeaderOf(rom);
         FAIL() << "a file of " << GetParam() << " bytes was read as a header";
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), RomError::Kind::TooShort);
@@ -117,11 +125,11 @@ TEST_P(ShortFile, IsTooShort) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShortFile, ::testing::Values(0u, 1u, 160u, 176u, 188u),
                          [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
 
-TEST(ReadRomHeader, MissingFileIsNotFoundAndNotCreated) {
+TEST(Header, MissingFileIsNotFoundAndNotCreated) {
     TempDir dir;
     const auto rom = dir / "gone.gba";
     try {
-        ReadRomHeader(rom);
+        HeaderOf(rom);
         FAIL() << "a missing file was read";
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), RomError::Kind::NotFound);
@@ -130,11 +138,11 @@ TEST(ReadRomHeader, MissingFileIsNotFoundAndNotCreated) {
     EXPECT_FALSE(fs::exists(rom));
 }
 
-TEST(ReadRomHeader, FileInAMissingFolderIsNotFound) {
+TEST(Header, FileInAMissingFolderIsNotFound) {
     TempDir dir;
     const auto rom = dir / "no-such-folder" / "rom.gba";
     try {
-        ReadRomHeader(rom);
+        HeaderOf(rom);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), RomError::Kind::NotFound);
@@ -142,15 +150,15 @@ TEST(ReadRomHeader, FileInAMissingFolderIsNotFound) {
     EXPECT_FALSE(fs::exists(rom.parent_path()));
 }
 
-TEST(ReadRomHeader, DirectoryIsRefused) {
+TEST(Header, DirectoryIsRefused) {
     TempDir dir;
     const auto folder = dir / "folder.gba";
     fs::create_directory(folder);
-    EXPECT_THROW(ReadRomHeader(folder), RomError);
+    EXPECT_THROW(HeaderOf(folder), RomError);
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
-TEST(ReadRomHeader, UnreadableFileIsNoPermission) {
+TEST(Header, UnreadableFileIsNoPermission) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no permission bits to take away; the file layer's tests cover "
                     "the mapping of the error";
@@ -164,7 +172,7 @@ TEST(ReadRomHeader, UnreadableFileIsNoPermission) {
     MakeHeaderOnly(rom, "POKEMON FIRE", "BPRE", 1);
     fs::permissions(rom, fs::perms::none);
     try {
-        ReadRomHeader(rom);
+        HeaderOf(rom);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), RomError::Kind::NoPermission);
