@@ -861,6 +861,40 @@ class WindowTest : public QObject {
     }
 
     // Files that cannot be opened: the reason, the file's name, and nothing created.
+    // A file whose header is no Game Boy Advance one is told so, by its name, and nothing
+    // of its header; a known build whose complement byte is wrong is still edited.
+    void aFileThatIsNoRomSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text"); // empty: a known build, its complement changed
+        QTest::newRow("text file") << "notes.gba" << QByteArray("Kestrel\n").repeated(512);
+        QTest::newRow("placeholders in the name") << "%1 %2.gba" << QByteArray(4096, 'x');
+        QTest::newRow("known build, complement changed") << "rom.gba" << QByteArray();
+    }
+    void aFileThatIsNoRomSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path file = *dir_ / name.toStdString();
+        if (text.isEmpty()) {
+            Retail(EnglishEmerald(), name.toStdString());
+            PokeByte(file, kHeaderComplementOffset, PeekByte(file, kHeaderComplementOffset) ^ 1);
+        } else {
+            std::ofstream(file, std::ios::binary).write(text.constData(), text.size());
+        }
+        Open(file);
+        if (text.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+            VerifyLoaded(true);
+            return;
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 is not a Game Boy Advance ROM (it has no "
+                                            "valid cartridge header). Open a ROM of Ruby, "
+                                            "Sapphire, Emerald, FireRed or LeafGreen instead.")
+                                 .arg(QDir::toNativeSeparators(Q(file)))});
+        VerifyEmpty();
+    }
+
     void unreadableFilesAreRefused_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("reason");
