@@ -31,7 +31,7 @@ template <typename W> W* Named(W* widget, const QString& name, int stringId = 0)
 }
 
 QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name), QString::number(index));
 }
 
 QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int stringId,
