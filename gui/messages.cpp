@@ -19,13 +19,20 @@ QString Detail(const RomError& error) {
 }
 
 // The core names the field in English at the start of its detail.
-QString NoByteFormField(const RomError& error) {
+std::optional<Field> NamedField(const RomError& error) {
+    if (error.kind() != RomError::Kind::NoByteForm)
+        return std::nullopt;
     for (int f = 0; f < kFieldCount; ++f) {
         const auto field = static_cast<Field>(f);
         if (error.detail().rfind(FieldLabel(field), 0) == 0)
-            return FieldName(field);
+            return field;
     }
-    return Detail(error);
+    return std::nullopt;
+}
+
+QString NoByteFormField(const RomError& error) {
+    const std::optional<Field> field = NamedField(error);
+    return field ? FieldName(*field) : Detail(error);
 }
 
 } // namespace
@@ -103,6 +110,18 @@ QString NoEntryText(const QString& path, Field field) {
 
 QString NoNumberText(const QString& path, Field field) {
     return S(kStrNoNumber).arg(Native(path), FieldName(field));
+}
+
+QString LevelText(const QString& path, Field field) {
+    return S(kStrLevelOutOfRange).arg(Native(path), FieldName(field));
+}
+
+QString EmptyStarterText(const QString& path, Field field) {
+    return S(kStrEmptyStarter).arg(Native(path), FieldName(field));
+}
+
+std::optional<Field> FieldAtFault(const RomError& error) {
+    return NamedField(error);
 }
 
 QString NotLoadedBuildText(const QString& path) {

@@ -4,6 +4,8 @@
 // of every file error.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kestrel {
@@ -38,6 +40,12 @@ QString RivalPartyDiffersText(const QString& path, int frame, int species);
 QString NoEntryText(const QString& path, Field field);  // combo text matching no entry
 QString NoNumberText(const QString& path, Field field); // level box holding no number
 QString NotLoadedBuildText(const QString& path);
+QString LevelText(const QString& path, Field field); // a level outside 1..100, or none
+// Before a save: the player's starter `field` is "No Pokémon".
+QString EmptyStarterText(const QString& path, Field field);
+
+// The field an error is about, where it is about one.
+std::optional<Field> FieldAtFault(const RomError& error);
 
 // After a save: the item of the rival's Pokémon of `frame` (0..2) is written, but its
 // trainer record was not found, so the game ignores it.
