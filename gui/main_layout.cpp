@@ -51,23 +51,23 @@ void MainControls::setupUi(QMainWindow* window) {
 void MainControls::addMenus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     mnuFile = AddMenu(bar, "mnuFile", "&File", kStrFileMenu);
-    mnuOpenROM = AddAction(mnuFile, "mnuOpenROM", "Open ROM...", kStrOpenRom,
+    mnuOpenROM = AddAction(mnuFile, "mnuOpenROM", "&Open ROM...", kStrOpenRom,
                            QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuReLoadROM =
-        AddAction(mnuFile, "mnuReLoadROM", "Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
-    mnuSaveROM = AddAction(mnuFile, "mnuSaveROM", "Save ROM", kStrSaveRom,
+        AddAction(mnuFile, "mnuReLoadROM", "&Reload ROM", kStrReloadRom, QKeySequence(Qt::Key_F5));
+    mnuSaveROM = AddAction(mnuFile, "mnuSaveROM", "&Save ROM", kStrSaveRom,
                            QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveCopy =
-        AddAction(mnuFile, "mnuSaveCopy", "Save Copy As...", kStrSaveCopy, QKeySequence());
-    mnuExportPatch = AddAction(mnuFile, "mnuExportPatch", "Export Patch...", kStrExportPatch,
+        AddAction(mnuFile, "mnuSaveCopy", "Save &Copy As...", kStrSaveCopy, QKeySequence());
+    mnuExportPatch = AddAction(mnuFile, "mnuExportPatch", "&Export Patch...", kStrExportPatch,
                                QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuFile->addSeparator();
-    mnuExit = AddAction(mnuFile, "mnuExit", "Exit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuExit = AddAction(mnuFile, "mnuExit", "E&xit", kStrExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (QAction* action : {mnuReLoadROM, mnuSaveROM, mnuSaveCopy, mnuExportPatch})
         action->setEnabled(false);
     mnuHelp = AddMenu(bar, "mnuHelp", "&Help", kStrHelpMenu);
-    mnuReadme = AddAction(mnuHelp, "mnuReadme", "Readme", kStrReadme, QKeySequence(Qt::Key_F1));
-    mnuInfo = AddAction(mnuHelp, "mnuInfo", "About", kStrAbout, QKeySequence());
+    mnuReadme = AddAction(mnuHelp, "mnuReadme", "&Readme", kStrReadme, QKeySequence(Qt::Key_F1));
+    mnuInfo = AddAction(mnuHelp, "mnuInfo", "&About Kestrel", kStrAbout, QKeySequence());
 }
 
 // The client keeps the size it was drawn at; the view around it scrolls it when the
@@ -117,7 +117,7 @@ void MainControls::addStatusLine() {
     auto* frame4 = AddFrame(client, QStringLiteral("Frame4"), QString(), 0,
                             px.edges(120, 7920, 8415, 495));
     statusLine = AddLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
-                          0, {3000, 195}, px, labels);
+                          kStrTagline, {3000, 195}, px, labels);
     statusLine->setEnabled(false);
     statusLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -165,7 +165,8 @@ void MainWindow::fitToScreen() {
 }
 
 QString MainWindow::RomFilter() {
-    return QStringLiteral("GameBoy Advance ROMs (*.gba *.agb *.bin);;All files (*)");
+    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") + S(kStrAllFilesFilter) +
+           QStringLiteral(" (*)");
 }
 
 // ---- Commands ----
@@ -213,7 +214,7 @@ void MainWindow::rivalOptionClicked() {
 
 bool MainWindow::saveRom() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Rom);
     if (!values || !confirmEmptyStarter(*values) || !confirmMakeWritable())
         return false;
     QString recovery;
@@ -224,7 +225,7 @@ bool MainWindow::saveRom() {
             ShowWarning(this, recovery);
         editor_->markSaved();
         setStatus(S(kStrSavedStatus).arg(Native(romPath_), QString::number(saved.changed)));
-        warnIgnoredRivalItems(*values, saved.records);
+        warnIgnoredRivalItems(*values, saved.records, romPath_, Output::Rom);
         return true;
     } catch (const RomError& error) {
         retail_->start(ToPath(romPath_));
@@ -237,19 +238,19 @@ bool MainWindow::saveRom() {
 
 void MainWindow::saveCopy() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Copy);
     if (!values || !confirmEmptyStarter(*values))
         return;
     if (const auto written =
             document_.saveCopy(this, *values, RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
-        warnIgnoredRivalItems(*values, written->records);
+        warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
     }
 }
 
 void MainWindow::exportPatch() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
     if (const auto written = document_.exportPatch(this, *values, *retail_))
@@ -308,7 +309,8 @@ void MainWindow::identifyRom() {
         showMatch(match);
         // accepted() also refuses a known build that has no row of offsets.
         if (!match.accepted()) {
-            refuseRom(notSupportedText());
+            refuseRom(NotSupportedText(romPath_, loaded.header, match, ui_.lblROMName->text(),
+                                       ui_.lblROMCode->text()));
             return;
         }
         if (loaded.readError)
@@ -352,12 +354,6 @@ void MainWindow::showMatch(const BuildMatch& match) {
         setCaption(ui_.lblROMLang, LanguageLabel(*match.language));
     if (match.family)
         setFamily(*match.family);
-}
-
-QString MainWindow::notSupportedText() const {
-    return S(kStrRomNotSupported) + QStringLiteral("\n\n") + S(kStrRomInformation) +
-           QStringLiteral(":\n") + S(kStrRomName) + QLatin1Char(' ') + ui_.lblROMName->text() +
-           QLatin1Char('\n') + S(kStrRomCode) + QLatin1Char(' ') + ui_.lblROMCode->text();
 }
 
 void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
@@ -418,16 +414,17 @@ void MainWindow::warnIfValuesUnavailable() {
 
 // Whether the file still is the build loaded and still holds what was loaded is asked
 // by the command itself, through the handle it plans or writes with.
-std::optional<StarterValues> MainWindow::checkedValues() {
+std::optional<StarterValues> MainWindow::checkedValues(Output output) {
     if (!document_.isOpen())
         return std::nullopt;
     // A value that the controls do not hold is refused here, before the file is opened.
     const auto read = editor_->values();
     if (const auto* problem = std::get_if<StarterEditor::Problem>(&read)) {
         using Kind = StarterEditor::Problem::Kind;
-        ShowWarning(this, problem->kind == Kind::NoEntry    ? NoEntryText(romPath_, problem->field)
-                          : problem->kind == Kind::NoNumber ? NoNumberText(romPath_, problem->field)
-                                                            : LevelText(romPath_, problem->field));
+        const Field field = problem->field;
+        ShowWarning(this, problem->kind == Kind::NoEntry    ? NoEntryText(romPath_, field, output)
+                          : problem->kind == Kind::NoNumber ? NoNumberText(romPath_, field, output)
+                                                            : LevelText(romPath_, field, output));
         editor_->control(problem->field)->setFocus();
         return std::nullopt;
     }
@@ -464,11 +461,12 @@ void MainWindow::showSaveFailure(const RomError& error) {
 
 // The write gives a rival's Pokémon its item through the Pokémon's trainer record; where
 // that record cannot be found the item is saved, but the game will not use it.
-void MainWindow::warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records) {
+void MainWindow::warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records,
+                                       const QString& written, Output output) {
     QStringList warnings;
     for (std::size_t j = 0; j < 3; ++j) {
         if (values.rivalItem[j] != 0 && !records[j])
-            warnings << RivalItemIgnoredText(romPath_, static_cast<int>(j));
+            warnings << RivalItemIgnoredText(written, static_cast<int>(j), output);
     }
     if (!warnings.isEmpty())
         ShowWarning(this, warnings.join(QStringLiteral("\n\n")));

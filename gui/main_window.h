@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_layout.h"
+#include "messages.h"
 #include "rom_document.h"
 
 #include "kestrel_core.h"
@@ -63,19 +64,21 @@ class MainWindow : public QMainWindow {
     void switchRival();
     void showHeader(const RomHeader& header);
     void showMatch(const BuildMatch& match);
-    QString notSupportedText() const;
     void acceptRom(const AcceptedRom& rom, const StarterRead& read);
     void refuseRom(const QString& message);
     void warnIfSpeciesOutsideLists();
     void warnIfValuesUnavailable();
     // Save's checks of the controls: the typed text settled, the values held. Shows why
     // and puts the focus on the field at fault when they fail.
-    std::optional<StarterValues> checkedValues();
+    // `output` is what the command writes.
+    std::optional<StarterValues> checkedValues(Output output);
     bool confirmEmptyStarter(const StarterValues& values);
     bool confirmMakeWritable();
     void showSaveFailure(const RomError& error);
     void setRomCommandsEnabled(bool enabled);
-    void warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records);
+    // `written` is the file written: the ROM, or the copy of it.
+    void warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records,
+                               const QString& written, Output output);
     void resetEditor();
     void setFamily(Family family);
     void setCaption(QLabel* label, const QString& text);

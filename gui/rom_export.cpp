@@ -22,8 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kBpsFilter = QStringLiteral("BPS patch (*.bps)");
-const QString kIpsFilter = QStringLiteral("IPS patch (*.ips)");
+QString BpsFilter() {
+    return S(kStrBpsPatchFilter) + QStringLiteral(" (*.bps)");
+}
+
+QString IpsFilter() {
+    return S(kStrIpsPatchFilter) + QStringLiteral(" (*.ips)");
+}
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -119,7 +124,7 @@ class RecoveryBox {
 } // namespace
 
 QStringList PatchFilters() {
-    return {kBpsFilter, kIpsFilter};
+    return {BpsFilter(), IpsFilter()};
 }
 
 namespace {
@@ -149,7 +154,7 @@ QString AskPatchTarget(QWidget* owner, const EditedRom& edited, patch::PatchForm
         return {};
     }
     format = patch::PatchFormatOf(ToPath(target))
-                 .value_or(filter == kIpsFilter ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
+                 .value_or(filter == IpsFilter() ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
     return target;
 }
 
@@ -180,12 +185,12 @@ std::size_t WritePatch(const EditedRom& edited, const QString& target, patch::Pa
 // Called from a handler: what the failure that is being handled means, after what the
 // open undid.
 void ShowFailure(QWidget* owner, RecoveryBox& recovery, const EditedRom& edited,
-                 const QString& target) {
+                 const QString& target, Output output) {
     recovery.show();
     try {
         throw;
     } catch (const RomError& error) {
-        ShowWarning(owner, RomErrorText(error, edited.path));
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     } catch (const patch::FileError& error) {
         ShowWarning(owner, FileErrorText(error, target, edited.path));
     } catch (const patch::PatchRefused&) {
@@ -216,10 +221,10 @@ std::optional<Written> ExportPatch(QWidget* owner, const EditedRom& edited, Reta
             ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
             return std::nullopt;
         }
-        ShowInformation(owner, S(kStrPatchWritten).arg(Native(target)).arg(changed));
+        ShowInformation(owner, S(kStrPatchWritten).arg(Native(target), QString::number(changed)));
         return Written{target, changed, {}};
     } catch (const std::exception&) {
-        ShowFailure(owner, recovery, edited, target);
+        ShowFailure(owner, recovery, edited, target, Output::Patch);
     }
     return std::nullopt;
 }
@@ -250,7 +255,7 @@ std::optional<Written> SaveCopy(QWidget* owner, const EditedRom& edited,
         recovery.show();
         return Written{target, planned.changes.size(), planned.records};
     } catch (const std::exception&) {
-        ShowFailure(owner, recovery, edited, target);
+        ShowFailure(owner, recovery, edited, target, Output::Copy);
     }
     return std::nullopt;
 }

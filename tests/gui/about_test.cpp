@@ -84,11 +84,11 @@ class AboutTest : public QObject {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("expected"); // caption, Label5, Label1, Label2
         QTest::newRow("English") << Language::English
-                                 << QStringList{"About", "Version",
+                                 << QStringList{"About Kestrel", "Version",
                                                 "Description:", "Compatible ROMs:"};
         QTest::newRow("Dutch") << Language::Dutch
-                               << QStringList{"Info", "Versie",
-                                              "Beschrijving:", "Ondersteunde ROMs:"};
+                               << QStringList{"Over Kestrel", "Versie",
+                                              "Beschrijving:", "Ondersteunde ROM's:"};
     }
     void captions() {
         QFETCH(Language, language);

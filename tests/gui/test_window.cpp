@@ -8,7 +8,7 @@
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "starters/write_engine.h"
+#include "file/write_engine.h"
 #include "synthetic_rom.h"
 
 #include <QAbstractItemView>
@@ -385,7 +385,7 @@ class WindowTest : public QObject {
                                                "cboList(4)",       "Zweites Pokémon",
                                                "txtRivalLevel(1)", "Zweites Pokémon, Level",
                                                "cmdDefault",       "Standard"};
-        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Femme (Flora)"};
+        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Fille (Flora)"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"cboHeldItem",     "Strumento",
                                                 "cboRivalItem(1)", "Secondo Pokémon, Strumento",
@@ -831,27 +831,43 @@ class WindowTest : public QObject {
         QVERIFY(messages_->boxes.isEmpty());
     }
 
+    // The reason names the part of the header Kestrel does not know; %1 in it is the file.
+    // Placeholders in the file's name and in the title come out as they are.
     void refusedAfterAccepted_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("language");
-        QTest::newRow("unknown game keeps the last language") << "SOMETHING   "
-                                                              << "XYZW" << 0 << "English";
-        QTest::newRow("known prefix, unknown letter") << "POKEMON EMER"
-                                                      << "BPEQ" << 0 << "???";
-        QTest::newRow("known build without offsets") << "POKEMON RUBY"
-                                                     << "AXVE" << 3 << "English";
-        QTest::newRow("known code, unknown title") << "POKEMON XXXX"
-                                                   << "BPEE" << 0 << "English";
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown game keeps the last language")
+            << "SOMETHING   " << "XYZW" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the game code of %1.\n"
+               "Kestrel does not know the title of %1.";
+        QTest::newRow("known prefix, unknown letter")
+            << "POKEMON EMER" << "BPEQ" << 0 << "???" << "other.gba"
+            << "Kestrel knows the game of %1, but not the language letter at the end of its "
+               "game code.";
+        QTest::newRow("known build without offsets")
+            << "POKEMON RUBY" << "AXVE" << 3 << "English" << "other.gba"
+            << "Kestrel knows the game and the language of %1, but not its version byte 3: it "
+               "does not know where this version keeps the starters.";
+        QTest::newRow("known code, unknown title")
+            << "POKEMON XXXX" << "BPEE" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the title of %1.";
+        QTest::newRow("placeholders in the name and the title")
+            << "POKEMON %1%2" << "BPEE" << 0 << "English" << "%1 %2.gba"
+            << "Kestrel does not know the title of %1.";
     }
     void refusedAfterAccepted() {
         QFETCH(QString, title);
         QFETCH(QString, code);
         QFETCH(int, version);
         QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         Open(Retail(EnglishEmerald(), "good.gba"));
-        const fs::path other = *dir_ / "other.gba";
+        const fs::path other = *dir_ / file.toStdString();
         MakeHeaderOnly(other, title.toStdString(), code.toStdString(),
                        static_cast<std::uint8_t>(version), 16 * 1024 * 1024);
         Open(other);
@@ -860,9 +876,10 @@ class WindowTest : public QObject {
         QCOMPARE(box.title, QStringLiteral("Kestrel"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY(box.parented);
-        QCOMPARE(box.text,
-                 QStringLiteral("Loaded ROM is not supported.\n\nROM Information:\nName: ") +
-                     title + QStringLiteral("\nCode: ") + code);
+        QCOMPARE(box.text, QStringLiteral("Loaded ROM is not supported.\n") +
+                               QString(reason).replace(QStringLiteral("%1"), QDir::toNativeSeparators(Q(other))) +
+                               QStringLiteral("\n\nROM Information:\nName: ") + title +
+                               QStringLiteral("\nCode: ") + code);
         QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), language);
         VerifyEmpty();
     }
@@ -1195,7 +1212,8 @@ class WindowTest : public QObject {
         }
         QCOMPARE(messages_->texts(),
                  QStringList{QStringLiteral("The file %1 was not saved: Kestrel is not allowed "
-                                            "to write to it.")
+                                            "to write to it. Use Save Copy As to save your "
+                                            "edits to another file.")
                                  .arg(shown)});
         QVERIFY(ReadWholeFile(rom) == before);
 
@@ -1351,7 +1369,7 @@ class WindowTest : public QObject {
     void openFilterMatchesTheThreeExtensions() {
         const QString filter = frmMain::RomFilter().split(QStringLiteral(";;")).front();
         QCOMPARE(filter.left(filter.indexOf(QLatin1Char('('))).trimmed(),
-                 QStringLiteral("GameBoy Advance ROMs"));
+                 QStringLiteral("Game Boy Advance ROMs"));
         // Qt reads the patterns inside the parentheses, split at blanks.
         const QRegularExpressionMatch inside =
             QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(filter);
@@ -1369,29 +1387,32 @@ class WindowTest : public QObject {
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("English") << Language::English
                                  << QStringList{"Frame2", "mnuOpenROM", "cmdDefault", "optMale"}
-                                 << QStringList{"Your Starter Pokémon", "Open ROM...", "Default",
+                                 << QStringList{"Your Starter Pokémon", "&Open ROM...", "Default",
                                                 "Male (Brendan)"};
         QTest::newRow("German") << Language::German
-                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1"}
+                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1", "Label11"}
                                 << QStringList{"Eigene Startpokémon", "Gegnerische Startpokémon",
-                                               "&Datei", "Erster Pokéball"};
+                                               "&Datei", "Erster Pokéball",
+                                               "Kestrel — kostenloser Starter-Editor"};
         QTest::newRow("French")
             << Language::French
-            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit"}
-            << QStringList{"Niveau/Objet",          "Niveau", "Par défaut", "1er Pokémon",
-                           "Votre Pokémon Starter", "Sortir"};
+            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit",
+                           "Label11"}
+            << QStringList{"Niveau/Objet",          "Niveau",   "Par défaut", "1er Pokémon",
+                           "Vos Pokémon de départ", "&Quitter",
+                           "Kestrel — éditeur gratuit de Pokémon de départ"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"Frame1", "Label3", "mnuReadme", "fraROMInfo"}
-                                 << QStringList{"Livello/Strumento", "Strum.", "Leggimi",
+                                 << QStringList{"Livello/Strumento", "Strum.", "&Leggimi",
                                                 "Informazioni ROM"};
         QTest::newRow("Spanish") << Language::Spanish
                                  << QStringList{"mnuInfo", "cmdDefault", "optFemale", "Label6"}
-                                 << QStringList{"Sobre Kestrel", "Restablecer", "Chica (Aura)",
+                                 << QStringList{"&Acerca de Kestrel", "Restablecer", "Chica (Aura)",
                                                 "Idioma:"};
         QTest::newRow("Dutch") << Language::Dutch
                                << QStringList{"mnuOpenROM", "Frame3", "fraRival3", "mnuSaveROM"}
-                               << QStringList{"Rom Laden...", "Rivaals Starter Pokémon",
-                                              "Derde Pokémon", "ROM Opslaan"};
+                               << QStringList{"ROM &openen...", "Starter-Pokémon van de rivaal",
+                                              "Derde Pokémon", "ROM op&slaan"};
     }
     void captionsFollowTheLanguage() {
         QFETCH(Language, language);
