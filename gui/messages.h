@@ -4,6 +4,8 @@
 // of every file error.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kestrel {
@@ -53,6 +55,13 @@ QString NoEntryText(const QString& path, Field field,
 QString NoNumberText(const QString& path, Field field,
                      Output output = Output::Rom); // level box holding no number
 QString NotLoadedBuildText(const QString& path);
+// A level outside 1..100, or none.
+QString LevelText(const QString& path, Field field, Output output = Output::Rom);
+// Before a save: the player's starter `field` is "No Pokémon".
+QString EmptyStarterText(const QString& path, Field field);
+
+// The field an error is about, where it is about one.
+std::optional<Field> FieldAtFault(const RomError& error);
 
 // After a save or a copy: the item of the rival's Pokémon of `frame` (0..2) is written,
 // but its trainer record was not found, so the game ignores it. `path` is the file

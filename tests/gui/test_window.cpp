@@ -54,14 +54,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Closes every message box as soon as it is shown, keeping what it said.
+// Closes every message box as soon as it is shown, keeping what it said: with the button
+// named next in `answers` where there is one, else as OK does.
 class MessageRecorder : public QObject {
   public:
     struct Box {
         QString title, text;
         QMessageBox::Icon icon;
         bool parented;
+        QStringList buttons;
     };
+    QStringList answers;
 
     MessageRecorder() {
         connect(&timer_, &QTimer::timeout, this, &MessageRecorder::Poll);
@@ -77,11 +80,24 @@ class MessageRecorder : public QObject {
 
   private:
     void Poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.append(
-                {box->windowTitle(), box->text(), box->icon(), box->parentWidget() != nullptr});
-            box->done(QMessageBox::Ok);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList buttons;
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (!answers.isEmpty() && button->text() == answers.front())
+                answer = button;
         }
+        boxes.append({box->windowTitle(), box->text(), box->icon(),
+                      box->parentWidget() != nullptr, buttons});
+        if (!answers.isEmpty())
+            answers.removeFirst();
+        if (answer)
+            answer->click();
+        else
+            box->done(QMessageBox::Ok);
     }
     QTimer timer_;
 };
@@ -681,7 +697,8 @@ class WindowTest : public QObject {
         expected[c + 5] = kAddOpcode;
         expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
     }
 
     void speciesOutsideTheListWarnsOnce() {
@@ -699,13 +716,16 @@ class WindowTest : public QObject {
         QCOMPARE(third->currentText(), QString());
         QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(0)")));
         VerifyLoaded(true);
-        // Saved as species 0: the empty text selects entry 0.
+        // Saved as species 0, once asked: the empty text selects entry 0.
+        messages_->answers = {QStringLiteral("Save")};
         Save();
-        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY(messages_->boxes.back().text.contains(QStringLiteral("the 3rd Pokéball holds")));
         QCOMPARE(PeekByte(rom, a + 4), 0);
         QCOMPARE(PeekByte(rom, a + 5), 0);
     }
 
+    // The other rival's column is read from the file; the player's values stay as shown.
     void optionClickReloadsTheOtherRival() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
@@ -726,7 +746,8 @@ class WindowTest : public QObject {
         QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
         QTest::mouseClick(female, Qt::LeftButton);
         QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
-        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("5"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
+        QVERIFY(window_->isWindowModified());
         QVERIFY(messages_->boxes.isEmpty());
     }
 
@@ -801,7 +822,10 @@ class WindowTest : public QObject {
         Open(Retail(EnglishFireRed()));
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Leave(Combo(QStringLiteral("cboList(0)")));
+        messages_->answers = {QStringLiteral("Discard")};
         Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        messages_->boxes.clear();
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Bulbasaur"));
         VerifyLoaded(false);
         QVERIFY(messages_->boxes.isEmpty());
@@ -1492,21 +1516,28 @@ class WindowTest : public QObject {
         window_ = std::make_unique<frmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        QWidget* values = W(QStringLiteral("client"));
+        QStringList faults = LayoutFaults(values); // the hint to open a ROM shown
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen(),
+                    "a ROM with a long name, as files downloaded often have.gba"));
         VerifyLoaded(rse);
+        Save(); // the status line names the file
+        QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
-        const QSize client = window_->centralWidget()->size();
+        const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
                      std::abs(client.height() - 567 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
                                 .arg(scale)));
-        const QStringList faults = LayoutFaults(window_.get());
+        faults = LayoutFaults(values);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
