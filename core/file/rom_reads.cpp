@@ -7,9 +7,14 @@
 namespace kestrel::detail {
 
 RomHeader HeaderFrom(RomFile& file) {
-    std::array<std::uint8_t, kHeaderRunLength> run{};
-    file.Read(kHeaderRunOffset, run);
-    return HeaderFromRun(run);
+    // Title, code, version and complement in one read; a file that ends after the
+    // version byte has no complement.
+    std::array<std::uint8_t, kHeaderComplementOffset - kHeaderTitleOffset + 1> run{};
+    const std::span<std::uint8_t> read = file.size() > kHeaderComplementOffset
+                                             ? std::span<std::uint8_t>(run)
+                                             : std::span<std::uint8_t>(run).first(run.size() - 1);
+    file.Read(kHeaderTitleOffset, read);
+    return HeaderFromBytes(read);
 }
 
 StarterRead ReadStartersFrom(RomFile& file, const FamilyMap& map, const Bases& bases, bool guards) {

@@ -528,6 +528,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "family:   none", "unknown title"},
                       IdentifyCase{"TitleWithNuls", std::string("POKEMON\0\0\0\0\0", 12), "AXVE", 0,
                                    192, 2, "title:    POKEMON\\0\\0\\0\\0\\0", "unknown title"},
+                      // 189 bytes end before the complement byte at 0xBD: no Game Boy
+                      // Advance header, which is said of a refused file only.
+                      IdentifyCase{"NotAGameBoyAdvanceRom", "HELLO WORLD!", "ABCD", 0, 189, 2,
+                                   "accepted: no",
+                                   "not a Game Boy Advance ROM (its header's complement byte "
+                                   "does not match), unknown code, unknown title"},
+                      IdentifyCase{"KnownBuildWithoutComplement", "POKEMON EMER", "BPEE", 0, 189,
+                                   0, "accepted: yes", ""},
                       IdentifyCase{"TooShort", "POKEMON EMER", "BPEE", 0, 188, 2, "accepted: no",
                                    "too short (needs byte 188, file has 188 bytes)"}),
     [](const auto& info) { return info.param.name; });

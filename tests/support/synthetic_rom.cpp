@@ -3,6 +3,7 @@
 #include "kestrel_core.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -91,6 +92,12 @@ void MakeHeaderOnly(const fs::path& path, const std::string& title, const std::s
         PutText(file, 0xAC, code);
     if (size > 0xBC)
         PutBytes(file, 0xBC, {version});
+    if (size > kHeaderComplementOffset) {
+        std::array<std::uint8_t, 29> run{};
+        file.seekg(static_cast<std::streamoff>(kHeaderTitleOffset));
+        file.read(reinterpret_cast<char*>(run.data()), static_cast<std::streamsize>(run.size()));
+        PutBytes(file, kHeaderComplementOffset, {HeaderComplement(run)});
+    }
 }
 
 void MakeRom(const fs::path& path, const Build& build, std::uint64_t size) {

@@ -30,7 +30,8 @@ std::uint64_t MinimumSize(const Build& build);
 
 // Creates (or replaces) a sparse file of `size` bytes (0: MinimumSize) with the header.
 void MakeRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
-// Only the header: title, code, version at 0xA0, 0xAC, 0xBC.
+// Only the header: title, code, version at 0xA0, 0xAC, 0xBC, and the complement byte at
+// 0xBD that makes it a Game Boy Advance header (where the file reaches it).
 void MakeHeaderOnly(const std::filesystem::path& path, const std::string& title,
                     const std::string& code, std::uint8_t version, std::uint64_t size = 192);
 

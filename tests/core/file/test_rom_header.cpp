@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -103,6 +106,74 @@ TEST(Header, AcceptsAFileOfExactly189Bytes) {
     const auto rom = dir / "rom.gba";
     MakeHeaderOnly(rom, "POKEMON FIRE", "BPRE", 1, 189);
     EXPECT_EQ(HeaderOf(rom).version, "1");
+}
+
+// The complement byte at 0xBD: with it, the bytes 0xA0..0xBD and 0x19 sum to 0 modulo 256.
+struct ComplementCase {
+    const char* name;
+    std::vector<std::uint8_t> fromTitle; // the bytes from 0xA0 on
+    bool matches;
+};
+
+std::vector<std::uint8_t> Run(std::uint8_t fill, std::uint8_t complement) {
+    std::vector<std::uint8_t> bytes(29, fill);
+    bytes.push_back(complement);
+    return bytes;
+}
+
+class Complement : public ::testing::TestWithParam<ComplementCase> {};
+
+TEST_P(Complement, MatchesOnlyTheSumOfAHeader) {
+    EXPECT_EQ(ComplementMatches(GetParam().fromTitle), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, Complement,
+                         ::testing::Values(ComplementCase{"AllZero", Run(0, 0xE7), true},
+                                           ComplementCase{"AllZeroOneOff", Run(0, 0xE6), false},
+                                           ComplementCase{"SumWrapsAround", Run(0xFF, 0x04), true},
+                                           ComplementCase{"OneTitleByte",
+                                                          [] {
+                                                              auto b = Run(0, 0xCE);
+                                                              b[0] = 0x19;
+                                                              return b;
+                                                          }(),
+                                                          true},
+                                           ComplementCase{"TextFile",
+                                                          [] {
+                                                              const std::string text =
+                                                                  "the quick brown fox jumps over";
+                                                              return std::vector<std::uint8_t>(
+                                                                  text.begin(), text.end());
+                                                          }(),
+                                                          false},
+                                           ComplementCase{"EndsBeforeTheComplement",
+                                                          std::vector<std::uint8_t>(29, 0), false},
+                                           ComplementCase{"MoreBytesAfterIt",
+                                                          [] {
+                                                              auto b = Run(0, 0xE7);
+                                                              b.insert(b.end(), {1, 2, 3});
+                                                              return b;
+                                                          }(),
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Read from the file: a synthetic header carries its complement; a changed byte or a
+// file that ends at the version byte has none, and the build's header is equal either way.
+TEST(Header, TellsWhetherTheComplementMatches) {
+    TempDir dir;
+    const auto rom = dir / "rom.gba";
+    MakeHeaderOnly(rom, "POKEMON EMER", "BPEE", 0, 4096);
+    const RomHeader header = HeaderOf(rom);
+    EXPECT_TRUE(header.complementMatches);
+
+    testing::PokeByte(rom, 0xB5, 1); // inside the sum, outside the three fields
+    const RomHeader changed = HeaderOf(rom);
+    EXPECT_FALSE(changed.complementMatches);
+    EXPECT_EQ(changed, header);
+
+    const auto shortest = dir / "short.gba";
+    MakeHeaderOnly(shortest, "POKEMON EMER", "BPEE", 0, 189);
+    EXPECT_FALSE(HeaderOf(shortest).complementMatches);
 }
 
 class ShortFile : public ::testing::TestWithParam<std::uint64_t> {};
