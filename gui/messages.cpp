@@ -19,14 +19,9 @@ QString Detail(const RomError& error) {
     return QString::fromStdString(error.detail());
 }
 
-// The core names the field in English at the start of its detail.
 QString NoByteFormField(const RomError& error) {
-    for (int f = 0; f < kFieldCount; ++f) {
-        const auto field = static_cast<Field>(f);
-        if (error.detail().rfind(FieldLabel(field), 0) == 0)
-            return FieldName(field);
-    }
-    return Detail(error);
+    const std::optional<Field> field = error.field();
+    return field ? FieldName(*field) : Detail(error);
 }
 
 // The text of a refusal for the command that writes `output`.
@@ -97,6 +92,9 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
 QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
                          const QString& shownTitle, const QString& shownCode) {
     const QString file = Native(path);
+    // Its title and code would be noise: no part of it is a header.
+    if (!header.complementMatches)
+        return S(kStrNotGbaRom).arg(file);
     QStringList lines{S(kStrRomNotSupported)};
     if (!match.language)
         lines << S(kStrUnknownGameCode).arg(file);
@@ -184,6 +182,20 @@ QString NoEntryText(const QString& path, Field field, Output output) {
 QString NoNumberText(const QString& path, Field field, Output output) {
     return S(ForOutput(output, kStrNoNumber, kStrCopyNoNumber, kStrPatchNoNumber))
         .arg(Native(path), FieldName(field));
+}
+
+QString LevelText(const QString& path, Field field, Output output) {
+    return S(ForOutput(output, kStrLevelOutOfRange, kStrCopyLevelOutOfRange,
+                       kStrPatchLevelOutOfRange))
+        .arg(Native(path), FieldName(field));
+}
+
+QString EmptyStarterText(const QString& path, Field field) {
+    return S(kStrEmptyStarter).arg(Native(path), FieldName(field));
+}
+
+std::optional<Field> FieldAtFault(const RomError& error) {
+    return error.field();
 }
 
 QString NotLoadedBuildText(const QString& path) {

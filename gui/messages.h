@@ -4,6 +4,8 @@
 // of every file error.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kestrel {
@@ -33,8 +35,8 @@ QString RomErrorText(const RomError& error, const QString& path,
                      FileAccess access = FileAccess::Read, Output output = Output::Rom);
 
 // Why the file at `path`, whose header was read, is not a build Kestrel edits: not a Game
-// Boy Advance ROM at all, or which part of the header Kestrel does not know, followed by
-// the title and code shown.
+// Boy Advance ROM at all (its complement byte does not match), or which part of the header
+// Kestrel does not know, followed by the title and code shown.
 QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
                          const QString& shownTitle, const QString& shownCode);
 
@@ -55,6 +57,13 @@ QString NoEntryText(const QString& path, Field field,
 QString NoNumberText(const QString& path, Field field,
                      Output output = Output::Rom); // level box holding no number
 QString NotLoadedBuildText(const QString& path);
+// A level outside 1..100, or none.
+QString LevelText(const QString& path, Field field, Output output = Output::Rom);
+// Before a save: the player's starter `field` is "No Pokémon".
+QString EmptyStarterText(const QString& path, Field field);
+
+// The field an error is about, where it is about one.
+std::optional<Field> FieldAtFault(const RomError& error);
 
 // After a save or a copy: the item of the rival's Pokémon of `frame` (0..2) is written,
 // but its trainer record was not found, so the game ignores it. `path` is the file

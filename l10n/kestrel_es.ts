@@ -178,6 +178,51 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>Tercer Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>No hay ninguna ROM abierta: abre una con Ctrl+O o suéltala en esta ventana.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>Los valores mostrados no están guardados en %1. ¿Guardarlos primero?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>No guardar</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 guardado: %2 bytes modificados</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 es de solo lectura. ¿Permitir la escritura y guardar?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>El archivo %1 no se ha guardado: %2 debe estar entre 1 y 100.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>En %1, %2 contiene «No Pokémon»: el juego daría al jugador un Pokémon vacío. ¿Guardar de todos modos?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
     <message id="1050">
         <source>Kestrel — free starter editor</source>
         <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
@@ -637,6 +682,16 @@ No se ha escrito nada: un archivo que ya estaba ahí sigue como estaba.</transla
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Objeto</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>La copia de %1 no se ha escrito: %2 debe estar entre 1 y 100.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>El parche de %1 no se ha escrito: %2 debe estar entre 1 y 100.</translation>
     </message>
     <message id="3120">
         <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>

@@ -142,6 +142,21 @@ enum StringId : int {
     kStrPatchNoByteForm = 3133,
     kStrPatchNotLoadedBuild = 3134,
     kStrPatchChangedOnDisk = 3135,
+    // The main window's hint with no ROM open, its questions before edits are lost or a
+    // file is made writable, and what a save did.
+    kStrRomHint = 1040,
+    kStrUnsavedEdits = 1041,
+    kStrSaveButton = 1042,
+    kStrDiscardButton = 1043,
+    kStrSavedStatus = 1044,
+    kStrMakeWritable = 1045,
+    kStrLevelOutOfRange = 1046,
+    kStrEmptyStarter = 1047,
+    // The Readme shown in a window of Kestrel's own, where no viewer opens it.
+    kStrCloseButton = 1048,
+    // A level outside 1..100 refused by Save Copy As and by Export Patch (1046 for Save).
+    kStrCopyLevelOutOfRange = 3100,
+    kStrPatchLevelOutOfRange = 3101,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
 };

@@ -49,6 +49,7 @@
 // The tests of each rule are in tests/core/file/test_journal.cpp, by the rule's number.
 #include "file/recovery.h"
 #include "file/rom_file.h"
+#include "image/rom_header.h"
 
 #include <array>
 #include <cstdint>
@@ -60,9 +61,6 @@
 #include <vector>
 
 namespace kestrel::detail {
-
-inline constexpr std::uint64_t kHeaderRunOffset = 0xA0;
-inline constexpr std::size_t kHeaderRunLength = 29; // title, code, ..., version at 0xBC
 
 struct JournalEntry {
     std::uint64_t offset;

@@ -4,12 +4,13 @@
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
 #include "faulty_file_ops.h"
+#include "file/rom_file.h"
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -54,14 +55,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Closes every message box as soon as it is shown, keeping what it said.
+// Closes every message box as soon as it is shown, keeping what it said: with the button
+// named next in `answers` where there is one, else as OK does.
 class MessageRecorder : public QObject {
   public:
     struct Box {
         QString title, text;
         QMessageBox::Icon icon;
         bool parented;
+        QStringList buttons;
     };
+    QStringList answers;
 
     MessageRecorder() {
         connect(&timer_, &QTimer::timeout, this, &MessageRecorder::Poll);
@@ -77,11 +81,24 @@ class MessageRecorder : public QObject {
 
   private:
     void Poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.append(
-                {box->windowTitle(), box->text(), box->icon(), box->parentWidget() != nullptr});
-            box->done(QMessageBox::Ok);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList buttons;
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (!answers.isEmpty() && button->text() == answers.front())
+                answer = button;
         }
+        boxes.append({box->windowTitle(), box->text(), box->icon(),
+                      box->parentWidget() != nullptr, buttons});
+        if (!answers.isEmpty())
+            answers.removeFirst();
+        if (answer)
+            answer->click();
+        else
+            box->done(QMessageBox::Ok);
     }
     QTimer timer_;
 };
@@ -682,7 +699,8 @@ class WindowTest : public QObject {
         expected[c + 5] = kAddOpcode;
         expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
     }
 
     void speciesOutsideTheListWarnsOnce() {
@@ -700,13 +718,16 @@ class WindowTest : public QObject {
         QCOMPARE(third->currentText(), QString());
         QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(0)")));
         VerifyLoaded(true);
-        // Saved as species 0: the empty text selects entry 0.
+        // Saved as species 0, once asked: the empty text selects entry 0.
+        messages_->answers = {QStringLiteral("Save")};
         Save();
-        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY(messages_->boxes.back().text.contains(QStringLiteral("the 3rd Pokéball holds")));
         QCOMPARE(PeekByte(rom, a + 4), 0);
         QCOMPARE(PeekByte(rom, a + 5), 0);
     }
 
+    // The other rival's column is read from the file; the player's values stay as shown.
     void optionClickReloadsTheOtherRival() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
@@ -727,7 +748,8 @@ class WindowTest : public QObject {
         QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
         QTest::mouseClick(female, Qt::LeftButton);
         QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
-        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("5"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
+        QVERIFY(window_->isWindowModified());
         QVERIFY(messages_->boxes.isEmpty());
     }
 
@@ -802,7 +824,10 @@ class WindowTest : public QObject {
         Open(Retail(EnglishFireRed()));
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Leave(Combo(QStringLiteral("cboList(0)")));
+        messages_->answers = {QStringLiteral("Discard")};
         Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        messages_->boxes.clear();
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Bulbasaur"));
         VerifyLoaded(false);
         QVERIFY(messages_->boxes.isEmpty());
@@ -862,6 +887,40 @@ class WindowTest : public QObject {
     }
 
     // Files that cannot be opened: the reason, the file's name, and nothing created.
+    // A file whose header is no Game Boy Advance one is told so, by its name, and nothing
+    // of its header; a known build whose complement byte is wrong is still edited.
+    void aFileThatIsNoRomSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text"); // empty: a known build, its complement changed
+        QTest::newRow("text file") << "notes.gba" << QByteArray("Kestrel\n").repeated(512);
+        QTest::newRow("placeholders in the name") << "%1 %2.gba" << QByteArray(4096, 'x');
+        QTest::newRow("known build, complement changed") << "rom.gba" << QByteArray();
+    }
+    void aFileThatIsNoRomSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path file = *dir_ / name.toStdString();
+        if (text.isEmpty()) {
+            Retail(EnglishEmerald(), name.toStdString());
+            PokeByte(file, kHeaderComplementOffset, PeekByte(file, kHeaderComplementOffset) ^ 1);
+        } else {
+            std::ofstream(file, std::ios::binary).write(text.constData(), text.size());
+        }
+        Open(file);
+        if (text.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+            VerifyLoaded(true);
+            return;
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 is not a Game Boy Advance ROM (it has no "
+                                            "valid cartridge header). Open a ROM of Ruby, "
+                                            "Sapphire, Emerald, FireRed or LeafGreen instead.")
+                                 .arg(QDir::toNativeSeparators(Q(file)))});
+        VerifyEmpty();
+    }
+
     void unreadableFilesAreRefused_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("reason");
@@ -983,8 +1042,9 @@ class WindowTest : public QObject {
             messages_->boxes.clear();
             Open(path);
             QCOMPARE(messages_->boxes.size(), 1);
-            QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
-                     qPrintable(messages_->boxes.front().text));
+            QVERIFY2(
+                messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
+                qPrintable(messages_->boxes.front().text));
             VerifyEmpty();
         }
     }
@@ -998,8 +1058,8 @@ class WindowTest : public QObject {
         PokeByte(rom, c + 1, 0x48);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
-        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
-                     "The starter's level and item cannot be edited in ")),
+        QVERIFY2(messages_->boxes.front().text.contains(
+                     QStringLiteral("The starter's level and item cannot be edited in ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(!Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(!Combo(QStringLiteral("cboHeldItem"))->isEnabled());
@@ -1043,10 +1103,8 @@ class WindowTest : public QObject {
         ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
         StarterValues values;
         values.species = {1, 2, 3, 4, 5, 6};
-        QVERIFY_THROWS_EXCEPTION(RomError,
-                                 detail::WriteStartersWith(ops, rom, "RSE", std::to_string(emerald.a),
-                                                           std::to_string(emerald.bMale),
-                                                           std::to_string(emerald.c), values));
+        QVERIFY_THROWS_EXCEPTION(
+            RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
         QVERIFY(ReadWholeFile(rom) != before);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
@@ -1074,8 +1132,8 @@ class WindowTest : public QObject {
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
         Save();
         QCOMPARE(messages_->boxes.size(), 2);
-        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
-                     "was not saved: it has the journal of an interrupted save")),
+        QVERIFY2(messages_->boxes.back().text.contains(
+                     QStringLiteral("was not saved: it has the journal of an interrupted save")),
                  qPrintable(messages_->boxes.back().text));
         QVERIFY(ReadWholeFile(rom) == before);
         QVERIFY(fs::exists(journal));
@@ -1411,7 +1469,7 @@ class WindowTest : public QObject {
 
         // Every caption fits before its field, and the rival options show their whole
         // text inside their panel without overlapping.
-        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+        const QStringList pairs{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
                                 "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
                                 "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
                                 "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
@@ -1460,21 +1518,28 @@ class WindowTest : public QObject {
         window_ = std::make_unique<frmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        QWidget* values = W(QStringLiteral("client"));
+        QStringList faults = LayoutFaults(values); // the hint to open a ROM shown
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen(),
+                    "a ROM with a long name, as files downloaded often have.gba"));
         VerifyLoaded(rse);
+        Save(); // the status line names the file
+        QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
-        const QSize client = window_->centralWidget()->size();
+        const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
                      std::abs(client.height() - 567 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
                                 .arg(scale)));
-        const QStringList faults = LayoutFaults(window_.get());
+        faults = LayoutFaults(values);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

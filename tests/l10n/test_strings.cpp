@@ -112,6 +112,17 @@ struct Message {
 
 // clang-format off
 constexpr Message kMessages[] = {
+    {3100, "The copy of %1 was not written: %2 must be between 1 and 100."},
+    {3101, "The patch for %1 was not written: %2 must be between 1 and 100."},
+    {1040, "No ROM is open: open one with Ctrl+O or drop it on this window."},
+    {1041, "The values shown are not saved in %1. Save them first?"},
+    {1042, "Save"},
+    {1043, "Discard"},
+    {1044, "Saved %1: %2 bytes changed"},
+    {1045, "%1 is read-only. Make it writable and save?"},
+    {1046, "The file %1 was not saved: %2 must be between 1 and 100."},
+    {1047, "In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?"},
+    {1048, "Close"},
     {3000, "The file %1 does not exist."},
     {3001, "Kestrel is not allowed to open the file %1."},
     {3002, "The file %1 is too short: it is not a complete ROM of this game."},

@@ -5,9 +5,9 @@
 // every other file in its folder before and after.
 #include "faulty_file_ops.h"
 #include "file/journal.h"
-#include "file/write_engine.h"
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ class Journal : public ::testing::Test {
         testing::UseStateFolder(state.path());
         testing::MakeRetailRom(rom, build);
         before = testing::ReadWholeFile(rom);
-        bases = AcceptRom(ReadRomHeader(rom), true)->bases;
+        accepted = testing::AcceptedOf(build);
     }
     // A save through `path` whose restore fails after `written` bytes: the file is half
     // written and the journal stays, as after a kill.
@@ -75,7 +75,7 @@ class Journal : public ::testing::Test {
         FaultyFileOps& ops = given ? *given : own;
         ops.FailAt(FaultyFileOps::Step::WriteAt, written, true);
         try {
-            detail::WriteStartersWith(ops, path, Family::Rse, bases, NewValues());
+            testing::WriteValues(path, accepted, NewValues(), &ops);
             FAIL() << "the save did not fail";
         } catch (const RomError& e) {
             ASSERT_EQ(e.kind(), Kind::RestoreFailed) << e.what();
@@ -90,7 +90,7 @@ class Journal : public ::testing::Test {
         const fs::path copy = state / "after.gba";
         fs::copy_file(rom, copy);
         testing::MakeRetailRom(copy, build);
-        WriteStarters(copy, Family::Rse, bases, NewValues());
+        testing::WriteValues(copy, accepted, NewValues());
         auto bytes = testing::ReadWholeFile(copy);
         fs::remove(copy);
         return bytes;
@@ -121,7 +121,7 @@ class Journal : public ::testing::Test {
     testing::TempDir dir, state;
     fs::path rom = dir / "rom.gba";
     fs::path journal;
-    Bases bases;
+    AcceptedRom accepted;
     std::vector<std::uint8_t> before, torn;
 };
 
@@ -190,7 +190,7 @@ TEST_F(Journal, AFolderRenamedDuringTheSaveStillFindsItsJournal) {
     FaultyFileOps ops;
     ops.Before(FaultyFileOps::Step::WriteAt, 3, [&] { fs::rename(folder, moved); });
     ops.FailAt(FaultyFileOps::Step::WriteAt, 5, true);
-    EXPECT_THROW(detail::WriteStartersWith(ops, rom, Family::Rse, bases, NewValues()), RomError);
+    EXPECT_THROW(testing::WriteValues(rom, accepted, NewValues(), &ops), RomError);
     rom = moved / "rom.gba";
     ASSERT_NE(testing::ReadWholeFile(rom), before);
     EXPECT_FALSE(fs::exists(folder));
@@ -204,8 +204,8 @@ TEST_F(Journal, AnyAllowedNameCanBeSaved) {
     const fs::path longName = dir / (std::string(250, 'r') + ".gba");
     fs::rename(rom, longName);
     rom = longName;
-    WriteStarters(rom, Family::Rse, bases, NewValues());
-    EXPECT_EQ(ReadStarters(rom, Family::Rse, bases).species, NewValues().species);
+    testing::WriteValues(rom, accepted, NewValues());
+    EXPECT_EQ(testing::ReadValues(rom, accepted).values.species, NewValues().species);
     WriteFile(rom, before);
     CutShortSave(rom);
     EXPECT_EQ(Open().outcome, Outcome::Undone);
@@ -529,7 +529,7 @@ TEST_F(Journal, AFolderThatCannotBeSearchedIsNamed) {
     EXPECT_EQ(note.why, Reason::FolderUnsearchable) << note.reason;
     EXPECT_EQ(note.journal, state / "kestrel");
     fs::permissions(state.path(), fs::perms::none);
-    EXPECT_THROW(WriteStarters(rom, Family::Rse, bases, NewValues()), RomError);
+    EXPECT_THROW(testing::WriteValues(rom, accepted, NewValues()), RomError);
     fs::permissions(state.path(), fs::perms::owner_all);
     EXPECT_EQ(testing::ReadWholeFile(rom), before);
 #endif
@@ -541,11 +541,11 @@ TEST_F(Journal, AFolderThatCannotBeSearchedIsNamed) {
 // wholly new (test_write_failures); here a removal that did not last leaves a cancelled
 // journal that the next open removes, and the save that returned stays done.
 TEST_F(Journal, ARemovalThatDidNotLastLeavesACancelledJournal) {
-    StarterValues values = ReadStarters(rom, Family::Rse, bases);
+    StarterValues values = testing::ReadValues(rom, accepted).values;
     values.species[0] = 152;
     FaultyFileOps ops;
     ops.FailJournalAt(FaultyFileOps::Step::Remove, 0);
-    detail::WriteStartersWith(ops, rom, Family::Rse, bases, values);
+    testing::WriteValues(rom, accepted, values, &ops);
     const auto after = testing::ReadWholeFile(rom);
     ASSERT_NE(after, before);
     journal = testing::JournalOf(rom);
@@ -572,7 +572,7 @@ TEST_F(Journal, AFileSystemWithoutLocksStillReadsAndSaves) {
         const AcceptedRom emerald = *AcceptRom(access.Header(), true);
         access.Write(emerald, NewValues());
         access.Close();
-        EXPECT_EQ(ReadStarters(rom, Family::Rse, bases).species, NewValues().species);
+        EXPECT_EQ(testing::ReadValues(rom, accepted).values.species, NewValues().species);
         testing::MakeRetailRom(rom, build);
     }
 }
