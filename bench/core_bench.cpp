@@ -162,6 +162,9 @@ class NoSyncOps final : public kestrel::detail::FileOps {
     kestrel::detail::FileStatus Status(int h, std::error_code& ec) override {
         return real.Status(h, ec);
     }
+    void MakeReadOnly(const fs::path& p, int h, std::error_code& ec) override {
+        real.MakeReadOnly(p, h, ec);
+    }
     bool MakeWritable(const fs::path& p, int h, std::error_code& ec) override {
         return real.MakeWritable(p, h, ec);
     }

@@ -146,18 +146,21 @@ void RomFile::PrepareToWrite() {
     if (!readOnlyHandle_)
         return;
     std::error_code ec;
-    ops_.MakeWritable(path_, handle_, ec);
+    clearedReadOnly_ = ops_.MakeWritable(path_, handle_, ec);
     if (ec)
         throw RomError(OpenErrorKind(ec, true), path_, "clearing read-only: " + ec.message());
     const int writing = ops_.Open(path_, true, ec);
-    if (writing < 0)
+    if (writing < 0) {
+        RestoreReadOnly();
         throw RomError(OpenErrorKind(ec, true), path_, ec.message());
+    }
     // The name may lead to another file by now; only the one that was checked is written.
     std::error_code same;
     const FileIdentity now = ops_.Identity(writing, same);
     if (same || !(now == Identity())) {
         std::error_code ignored;
         ops_.Close(writing, ignored);
+        RestoreReadOnly();
         throw RomError(RomError::Kind::NotWritten, path_,
                        same ? same.message() : "another file took its name meanwhile");
     }
@@ -166,7 +169,20 @@ void RomFile::PrepareToWrite() {
     ops_.Close(handle_, ignored);
     handle_ = writing;
     readOnlyHandle_ = false;
-    Lock(true);
+    try {
+        Lock(true);
+    } catch (const RomError&) {
+        RestoreReadOnly();
+        throw;
+    }
+}
+
+void RomFile::RestoreReadOnly() noexcept {
+    if (!clearedReadOnly_)
+        return;
+    clearedReadOnly_ = false;
+    std::error_code ignored;
+    ops_.MakeReadOnly(path_, handle_, ignored);
 }
 
 void RomFile::RefreshSize() {
@@ -205,6 +221,7 @@ std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
 void RomFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
     RequireRange(offset, 1);
     PrepareToWrite();
+    clearedReadOnly_ = false; // a byte is written: the mode stays as the write needs it
     std::error_code ec;
     const std::size_t done = ops_.WriteAt(handle_, offset, std::span(&value, 1), ec);
     if (ec || done != 1)

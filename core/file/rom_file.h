@@ -75,6 +75,9 @@ public:
     // Returns whether anything changed; permission_denied for another user's file.
     virtual bool MakeWritable(const std::filesystem::path& path, int handle,
                               std::error_code& ec) = 0;
+    // Sets the mark again where MakeWritable cleared it and then nothing was written.
+    virtual void MakeReadOnly(const std::filesystem::path& path, int handle,
+                              std::error_code& ec) = 0;
 
     // The journal: created exclusively (never over an existing file) for writing,
     // readable by its owner alone; removed; and its folder synced so that the creation
@@ -142,6 +145,9 @@ public:
     // for writing and takes the exclusive lock on it. Throws RomError NoPermission,
     // NotWritten, Busy; the file's bytes are unchanged.
     void PrepareToWrite();
+    // Puts the read-only mark back where PrepareToWrite cleared it and no byte was
+    // written after all. Never throws.
+    void RestoreReadOnly() noexcept;
     // Takes the file's size again (another program may have cut it since the open).
     void RefreshSize();
 
@@ -161,6 +167,7 @@ private:
     bool forWriting_;
     bool readOnlyHandle_ = false; // for writing, but open read-only until PrepareToWrite
     bool lockless_ = false;
+    bool clearedReadOnly_ = false; // by PrepareToWrite
     int handle_ = -1;
     std::uint64_t size_ = 0;
 };

@@ -205,6 +205,13 @@ public:
         return false;
     }
 
+    void MakeReadOnly(const std::filesystem::path& path, int, std::error_code& ec) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            !SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_READONLY))
+            ec = WindowsError(GetLastError());
+    }
+
     bool MakeWritable(const std::filesystem::path& path, int, std::error_code& ec) override {
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -448,6 +455,12 @@ public:
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
             ec = LastError();
         return false;
+    }
+
+    void MakeReadOnly(const std::filesystem::path&, int handle, std::error_code& ec) override {
+        struct stat info {};
+        if (::fstat(handle, &info) != 0 || ::fchmod(handle, (info.st_mode & 07777) & ~S_IWUSR) != 0)
+            ec = LastError();
     }
 
     bool MakeWritable(const std::filesystem::path&, int handle, std::error_code& ec) override {

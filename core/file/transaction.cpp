@@ -78,6 +78,10 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
         else
             content.entries[at->second].after = writes[i].value;
     }
+    // A save that changes no byte writes nothing, and keeps the file's times and mode.
+    if (std::all_of(content.entries.begin(), content.entries.end(),
+                    [](const JournalEntry& e) { return e.before == e.after; }))
+        return;
     SaveJournal journal(file.ops(), file.path(), content); // rule 2
     const std::span<const JournalEntry> entries(content.entries);
 
@@ -87,8 +91,10 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
         if (!file.writable()) { // rule 3
             file.PrepareToWrite();
             // Its lock changed hands: another save may have come between.
-            if (ReadInRuns(file, offsets) != old)
+            if (ReadInRuns(file, offsets) != old) {
+                file.RestoreReadOnly();
                 throw RomError(RomError::Kind::ChangedOnDisk, file.path(), {});
+            }
             journal.Progress(0, file.Status().changed);
         }
     } catch (const RomError&) {

@@ -185,6 +185,11 @@ bool FaultyFileOps::MakeWritable(const std::filesystem::path& path, int handle,
     return Real().MakeWritable(path, handle, ec);
 }
 
+void FaultyFileOps::MakeReadOnly(const std::filesystem::path& path, int handle,
+                                 std::error_code& ec) {
+    Real().MakeReadOnly(path, handle, ec); // not counted: it only undoes MakeWritable
+}
+
 int FaultyFileOps::OpenJournal(const std::filesystem::path& path, std::error_code& ec) {
     if (Count(Step::Open, true, true, ec))
         return -1;

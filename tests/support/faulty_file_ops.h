@@ -97,6 +97,7 @@ class FaultyFileOps final : public detail::FileOps {
     void Close(int handle, std::error_code& ec) override;
     bool TryLock(int handle, bool exclusive, std::error_code& ec) override;
     bool MakeWritable(const std::filesystem::path& path, int handle, std::error_code& ec) override;
+    void MakeReadOnly(const std::filesystem::path& path, int handle, std::error_code& ec) override;
     int Create(const std::filesystem::path& path, std::error_code& ec) override;
     int OpenJournal(const std::filesystem::path& path, std::error_code& ec) override;
     detail::FolderCheck CheckFolder(const std::filesystem::path& folder,

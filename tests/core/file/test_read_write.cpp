@@ -416,8 +416,10 @@ TEST_P(BadFile, NoPermissionToClearReadOnlyIsRefusedUnchanged) {
     ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
     ops.FailAt(testing::FaultyFileOps::Step::MakeWritable, 0, true,
                std::errc::operation_not_permitted);
+    StarterValues values = RetailValues(f.build());
+    values.species[0] = 152; // a byte to write
     try {
-        f.Write(RetailValues(f.build()), &ops);
+        f.Write(values, &ops);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), Kind::NoPermission);
