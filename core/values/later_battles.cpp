@@ -1,7 +1,7 @@
 #include "values/later_battles.h"
 
-#include "starters/encoding.h"
-#include "starters/value_rules.h"
+#include "values/encoding.h"
+#include "values/value_rules.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // line at the battle's stage, taken from the game's own evolution table, and where the
 // team has moves of its own, the moves the game itself gives that species at that level.
 // Nothing is written to a team that is not where and as the game has it.
-#include "rom/family.h"
-#include "starters/starter_io.h"
+#include "image/family.h"
+#include "file/starter_io.h"
 #include "values/evolutions.h"
 #include "values/image_reader.h"
 

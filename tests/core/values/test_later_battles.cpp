@@ -4,7 +4,7 @@
 #include "synthetic_rom.h"
 #include "values/later_battles.h"
 
-#include "rom/rom_error.h"
+#include "values/rom_error.h"
 
 #include <gtest/gtest.h>
 
