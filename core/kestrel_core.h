@@ -12,6 +12,7 @@
 #include "image/rom_header.h"
 #include "image/rom_match.h"
 #include "values/encoding.h"
+#include "values/later_battles.h"
 #include "values/rom_error.h"
 #include "values/starter_values.h"
 #include "values/trainer_records.h"

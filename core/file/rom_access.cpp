@@ -15,6 +15,66 @@ namespace detail {
 
 namespace {
 
+// The open file as the values layer reads images.
+class FileImage : public ImageReader {
+  public:
+    explicit FileImage(RomFile& file) : file_(file) {}
+    std::uint64_t size() const override { return file_.size(); }
+    void Read(std::uint64_t offset, std::span<std::uint8_t> out) override {
+        file_.Read(offset, out);
+    }
+
+  private:
+    RomFile& file_;
+};
+
+// The first battle's trainer records of both rivals (FRLG: of its one rival, twice).
+std::array<std::array<std::optional<std::uint64_t>, 3>, 2> FirstRecords(RomFile& file,
+                                                                        const RomHeader& header) {
+    std::array<std::array<std::optional<std::uint64_t>, 3>, 2> records;
+    for (const bool male : {true, false}) {
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
+            continue;
+        const FamilyMap& map = MapForFamily(rom->family);
+        try {
+            CheckPlaces(file.path(), map, rom->bases);
+            records[male ? 0 : 1] = FindRivalRecordsIn(file, map, rom->bases, {true, true, true});
+        } catch (const RomError&) {
+            // A file too short for the search: no records, no later battles.
+        }
+    }
+    return records;
+}
+
+SetupLookup LaterBattleSetupOf(RomFile& file, const AcceptedRom& rom) {
+    FileImage image(file);
+    const auto records = FirstRecords(file, rom.header);
+    return FindLaterBattles(image, IdentifyBuild(rom.header, rom.maleRival).game, rom.family,
+                            rom.maleRival, records[0], records[1]);
+}
+
+std::array<int, 3> RivalSpecies(const StarterValues& values) {
+    return {values.species[3], values.species[4], values.species[5]};
+}
+
+// The values' bytes, then (with the option) the later battles' that pass their checks
+// against the rival species the file holds now and those saved.
+std::vector<ByteWrite> PlanWith(RomFile& file, const AcceptedRom& rom, const StarterValues& values,
+                                const StarterRead& now, bool rivalFollows) {
+    std::vector<ByteWrite> writes =
+        PlanWritesFrom(file, MapForFamily(rom.family), rom.bases, values, now.giftCodeKnown);
+    if (!rivalFollows)
+        return writes;
+    if (const SetupLookup setup = LaterBattleSetupOf(file, rom); setup.setup) {
+        FileImage image(file);
+        const LaterBattlePlan later =
+            PlanLaterBattles(image, *setup.setup, RivalSpecies(now.values), RivalSpecies(values));
+        writes.insert(writes.end(), later.writes.begin(), later.writes.end());
+    }
+    return writes;
+}
+
 // Every position a save of the file's build writes, for either rival option: the values'
 // bytes and the flags of the rival's trainer records. What a journal of it may list.
 std::set<std::uint64_t> OwnPositions(RomFile& file) {
@@ -57,6 +117,18 @@ std::set<std::uint64_t> OwnPositions(RomFile& file) {
                     positions.insert(*record);
         } catch (const RomError&) {
             // A file too short for the search has no records to write either.
+        }
+    }
+    // The rival's later teams, where the first battle's records lead to a trainer table.
+    const auto records = FirstRecords(file, header);
+    const std::string_view game = IdentifyBuild(header, true).game;
+    if (const TrainerTableLookup table = TrainerTableFrom(game, records[0], records[1]); table.at) {
+        FileImage image(file);
+        try {
+            for (const std::uint64_t p : LaterBattlePositions(image, game, *table.at))
+                positions.insert(p);
+        } catch (const RomError&) {
+            // A record or team beyond the file's end: no positions of its team.
         }
     }
     return positions;
@@ -136,14 +208,32 @@ std::vector<std::uint8_t> RomAccess::BytesAt(std::span<const std::uint64_t> offs
     return detail::ReadInRuns(opened_->file(), offsets);
 }
 
-std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values) {
+std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values,
+                                       bool rivalFollows) {
+    detail::RomFile& file = opened_->file();
     const detail::FamilyMap& map = detail::MapForFamily(rom.family);
-    const StarterRead now = detail::ReadStartersFrom(opened_->file(), map, rom.bases, true);
-    return detail::PlanWritesFrom(opened_->file(), map, rom.bases, values, now.giftCodeKnown);
+    return detail::PlanWith(file, rom, values, detail::ReadStartersFrom(file, map, rom.bases, true),
+                            rivalFollows);
+}
+
+LaterBattles RomAccess::LaterBattlesOf(const AcceptedRom& rom, const StarterValues& shown) {
+    detail::RomFile& file = opened_->file();
+    const detail::FamilyMap& map = detail::MapForFamily(rom.family);
+    const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
+    LaterBattles later;
+    const detail::SetupLookup setup = detail::LaterBattleSetupOf(file, rom);
+    if (!setup.setup) {
+        later.unavailable = setup.why;
+        return later;
+    }
+    detail::FileImage image(file);
+    later.battles = detail::InspectLaterBattles(
+        image, *setup.setup, detail::RivalSpecies(now.values), detail::RivalSpecies(shown));
+    return later;
 }
 
 std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const StarterValues& values,
-                                           const StarterRead* loaded) {
+                                           const StarterRead* loaded, bool rivalFollows) {
     detail::RomFile& file = opened_->file();
     // The same title, code and version give the same family and bases: the file is
     // still the build that was identified.
@@ -153,15 +243,15 @@ std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const Starter
     const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
     if (loaded && now != *loaded)
         throw RomError(RomError::Kind::ChangedOnDisk, path_, {});
-    return detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown);
+    return detail::PlanWith(file, rom, values, now, rivalFollows);
 }
 
 void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
-                      const StarterRead* loaded) {
+                      const StarterRead* loaded, bool rivalFollows) {
     detail::RomFile& file = opened_->file();
     if (!file.forWriting())
         throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
-    detail::ApplyWrites(file, PlanSave(rom, values, loaded));
+    detail::ApplyWrites(file, PlanSave(rom, values, loaded, rivalFollows));
 }
 
 std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,

@@ -9,6 +9,7 @@
 #include "file/starter_io.h"
 #include "image/rom_header.h"
 #include "image/rom_match.h"
+#include "values/later_battles.h"
 #include "values/starter_values.h"
 
 #include <array>
@@ -71,20 +72,28 @@ class RomAccess {
     std::vector<std::uint8_t> BytesAt(std::span<const std::uint64_t> offsets);
     // The bytes Write would write, in its order, leaving out the starter's level and
     // item where the gift code is not known.
-    std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values);
+    std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values,
+                                bool rivalFollows = false);
+    // The shown rival's later battles as the file holds them, and whether each follows
+    // the rival species of `shown`. Reads the whole file once, for the evolution table.
+    // Throws RomError like Read.
+    LaterBattles LaterBattlesOf(const AcceptedRom& rom, const StarterValues& shown);
 
     // Checks through this handle that the file is still the build of `rom`
     // (NotLoadedBuild otherwise) and, when `loaded` is given, that it still holds what
     // was loaded (ChangedOnDisk otherwise: another program changed it); then returns the
     // bytes Write would write now, in its order. In either mode, so that a patch or a
     // copy of an edit is made of exactly what a save would write; writes nothing.
+    // With `rivalFollows`, the rival's later battles that pass their checks follow the
+    // rival species saved (see later_battles.h), after the values' bytes; nothing more
+    // where the option is unavailable (LaterBattlesOf says why).
     std::vector<ByteWrite> PlanSave(const AcceptedRom& rom, const StarterValues& values,
-                                    const StarterRead* loaded = nullptr);
+                                    const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
     // Mode Write only. The checks of PlanSave, then writes its bytes like WriteStarters,
     // with the journal. Nothing is written when a check fails.
     void Write(const AcceptedRom& rom, const StarterValues& values,
-               const StarterRead* loaded = nullptr);
+               const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
     // CheckRetail of this file, read whole through this handle.
     std::optional<RetailCheck> CheckRetail(std::span<const RetailImage> table,
