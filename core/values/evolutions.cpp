@@ -18,6 +18,8 @@ std::uint16_t Half(std::span<const std::uint8_t> bytes, std::size_t at) {
 constexpr std::uint64_t kScanChunk = 1 << 20;
 constexpr std::uint64_t kLearnsetTableSize = std::uint64_t{kGameSpeciesCount} * 4;
 constexpr std::uint32_t kImageAddress = 0x08000000;
+constexpr std::uint64_t kMaxListBytes = kMaxLearnsetEntries * 2 + 2;
+constexpr std::uint64_t kOneReadLimit = 256 * 1024;
 
 } // namespace
 
@@ -66,18 +68,37 @@ std::optional<Learnsets> Learnsets::Read(ImageReader& image, std::uint64_t at) {
         return std::nullopt;
     std::vector<std::uint8_t> table(kLearnsetTableSize);
     image.Read(at, table);
-    Learnsets learnsets;
-    learnsets.lists_.resize(kGameSpeciesCount);
-    std::vector<std::uint8_t> list;
-    for (std::size_t s = 0; s < learnsets.lists_.size(); ++s) {
+    std::vector<std::uint64_t> offsets(kGameSpeciesCount);
+    for (std::size_t s = 0; s < offsets.size(); ++s) {
         const std::uint32_t address = static_cast<std::uint32_t>(Half(table, s * 4)) |
                                       static_cast<std::uint32_t>(Half(table, s * 4 + 2)) << 16;
         if (address < kImageAddress || address - kImageAddress >= image.size() || address % 2 != 0)
             return std::nullopt;
-        const std::uint64_t offset = address - kImageAddress;
-        list.resize(static_cast<std::size_t>(
-            std::min<std::uint64_t>(image.size() - offset, kMaxLearnsetEntries * 2 + 2)));
-        image.Read(offset, list);
+        offsets[s] = address - kImageAddress;
+    }
+    // The lists lie together in every build: one read where they span little.
+    const std::uint64_t low = *std::min_element(offsets.begin(), offsets.end());
+    const std::uint64_t high =
+        std::min(image.size(), *std::max_element(offsets.begin(), offsets.end()) + kMaxListBytes);
+    std::vector<std::uint8_t> region;
+    if (high - low <= kOneReadLimit) {
+        region.resize(static_cast<std::size_t>(high - low));
+        image.Read(low, region);
+    }
+    Learnsets learnsets;
+    learnsets.lists_.resize(kGameSpeciesCount);
+    std::vector<std::uint8_t> own;
+    for (std::size_t s = 0; s < offsets.size(); ++s) {
+        const std::uint64_t length = std::min(image.size() - offsets[s], kMaxListBytes);
+        std::span<const std::uint8_t> list;
+        if (!region.empty()) {
+            list = std::span<const std::uint8_t>(region).subspan(
+                static_cast<std::size_t>(offsets[s] - low), static_cast<std::size_t>(length));
+        } else {
+            own.resize(static_cast<std::size_t>(length));
+            image.Read(offsets[s], own);
+            list = own;
+        }
         std::vector<std::uint16_t>& moves = learnsets.lists_[s];
         for (std::size_t i = 0;; i += 2) {
             if (i + 2 > list.size())
