@@ -54,14 +54,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Closes every message box as soon as it is shown, keeping what it said.
+// Closes every message box as soon as it is shown, keeping what it said: with the button
+// named next in `answers` where there is one, else as OK does.
 class MessageRecorder : public QObject {
   public:
     struct Box {
         QString title, text;
         QMessageBox::Icon icon;
         bool parented;
+        QStringList buttons;
     };
+    QStringList answers;
 
     MessageRecorder() {
         connect(&timer_, &QTimer::timeout, this, &MessageRecorder::Poll);
@@ -77,11 +80,24 @@ class MessageRecorder : public QObject {
 
   private:
     void Poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.append(
-                {box->windowTitle(), box->text(), box->icon(), box->parentWidget() != nullptr});
-            box->done(QMessageBox::Ok);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList buttons;
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (!answers.isEmpty() && button->text() == answers.front())
+                answer = button;
         }
+        boxes.append({box->windowTitle(), box->text(), box->icon(),
+                      box->parentWidget() != nullptr, buttons});
+        if (!answers.isEmpty())
+            answers.removeFirst();
+        if (answer)
+            answer->click();
+        else
+            box->done(QMessageBox::Ok);
     }
     QTimer timer_;
 };
@@ -369,7 +385,7 @@ class WindowTest : public QObject {
                                                "cboList(4)",       "Zweites Pokémon",
                                                "txtRivalLevel(1)", "Zweites Pokémon, Level",
                                                "cmdDefault",       "Standard"};
-        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Femme (Flora)"};
+        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Fille (Flora)"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"cboHeldItem",     "Strumento",
                                                 "cboRivalItem(1)", "Secondo Pokémon, Strumento",
@@ -681,7 +697,8 @@ class WindowTest : public QObject {
         expected[c + 5] = kAddOpcode;
         expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
     }
 
     void speciesOutsideTheListWarnsOnce() {
@@ -699,13 +716,16 @@ class WindowTest : public QObject {
         QCOMPARE(third->currentText(), QString());
         QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(0)")));
         VerifyLoaded(true);
-        // Saved as species 0: the empty text selects entry 0.
+        // Saved as species 0, once asked: the empty text selects entry 0.
+        messages_->answers = {QStringLiteral("Save")};
         Save();
-        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY(messages_->boxes.back().text.contains(QStringLiteral("the 3rd Pokéball holds")));
         QCOMPARE(PeekByte(rom, a + 4), 0);
         QCOMPARE(PeekByte(rom, a + 5), 0);
     }
 
+    // The other rival's column is read from the file; the player's values stay as shown.
     void optionClickReloadsTheOtherRival() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
@@ -726,7 +746,8 @@ class WindowTest : public QObject {
         QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
         QTest::mouseClick(female, Qt::LeftButton);
         QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
-        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("5"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
+        QVERIFY(window_->isWindowModified());
         QVERIFY(messages_->boxes.isEmpty());
     }
 
@@ -801,33 +822,52 @@ class WindowTest : public QObject {
         Open(Retail(EnglishFireRed()));
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Leave(Combo(QStringLiteral("cboList(0)")));
+        messages_->answers = {QStringLiteral("Discard")};
         Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        messages_->boxes.clear();
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Bulbasaur"));
         VerifyLoaded(false);
         QVERIFY(messages_->boxes.isEmpty());
     }
 
+    // The reason names the part of the header Kestrel does not know; %1 in it is the file.
+    // Placeholders in the file's name and in the title come out as they are.
     void refusedAfterAccepted_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("language");
-        QTest::newRow("unknown game keeps the last language") << "SOMETHING   "
-                                                              << "XYZW" << 0 << "English";
-        QTest::newRow("known prefix, unknown letter") << "POKEMON EMER"
-                                                      << "BPEQ" << 0 << "???";
-        QTest::newRow("known build without offsets") << "POKEMON RUBY"
-                                                     << "AXVE" << 3 << "English";
-        QTest::newRow("known code, unknown title") << "POKEMON XXXX"
-                                                   << "BPEE" << 0 << "English";
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown game keeps the last language")
+            << "SOMETHING   " << "XYZW" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the game code of %1.\n"
+               "Kestrel does not know the title of %1.";
+        QTest::newRow("known prefix, unknown letter")
+            << "POKEMON EMER" << "BPEQ" << 0 << "???" << "other.gba"
+            << "Kestrel knows the game of %1, but not the language letter at the end of its "
+               "game code.";
+        QTest::newRow("known build without offsets")
+            << "POKEMON RUBY" << "AXVE" << 3 << "English" << "other.gba"
+            << "Kestrel knows the game and the language of %1, but not its version byte 3: it "
+               "does not know where this version keeps the starters.";
+        QTest::newRow("known code, unknown title")
+            << "POKEMON XXXX" << "BPEE" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the title of %1.";
+        QTest::newRow("placeholders in the name and the title")
+            << "POKEMON %1%2" << "BPEE" << 0 << "English" << "%1 %2.gba"
+            << "Kestrel does not know the title of %1.";
     }
     void refusedAfterAccepted() {
         QFETCH(QString, title);
         QFETCH(QString, code);
         QFETCH(int, version);
         QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         Open(Retail(EnglishEmerald(), "good.gba"));
-        const fs::path other = *dir_ / "other.gba";
+        const fs::path other = *dir_ / file.toStdString();
         MakeHeaderOnly(other, title.toStdString(), code.toStdString(),
                        static_cast<std::uint8_t>(version), 16 * 1024 * 1024);
         Open(other);
@@ -836,9 +876,10 @@ class WindowTest : public QObject {
         QCOMPARE(box.title, QStringLiteral("Kestrel"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY(box.parented);
-        QCOMPARE(box.text,
-                 QStringLiteral("Loaded ROM is not supported.\n\nROM Information:\nName: ") +
-                     title + QStringLiteral("\nCode: ") + code);
+        QCOMPARE(box.text, QStringLiteral("Loaded ROM is not supported.\n") +
+                               QString(reason).replace(QStringLiteral("%1"), QDir::toNativeSeparators(Q(other))) +
+                               QStringLiteral("\n\nROM Information:\nName: ") + title +
+                               QStringLiteral("\nCode: ") + code);
         QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), language);
         VerifyEmpty();
     }
@@ -1171,7 +1212,8 @@ class WindowTest : public QObject {
         }
         QCOMPARE(messages_->texts(),
                  QStringList{QStringLiteral("The file %1 was not saved: Kestrel is not allowed "
-                                            "to write to it.")
+                                            "to write to it. Use Save Copy As to save your "
+                                            "edits to another file.")
                                  .arg(shown)});
         QVERIFY(ReadWholeFile(rom) == before);
 
@@ -1327,7 +1369,7 @@ class WindowTest : public QObject {
     void openFilterMatchesTheThreeExtensions() {
         const QString filter = frmMain::RomFilter().split(QStringLiteral(";;")).front();
         QCOMPARE(filter.left(filter.indexOf(QLatin1Char('('))).trimmed(),
-                 QStringLiteral("GameBoy Advance ROMs"));
+                 QStringLiteral("Game Boy Advance ROMs"));
         // Qt reads the patterns inside the parentheses, split at blanks.
         const QRegularExpressionMatch inside =
             QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(filter);
@@ -1345,29 +1387,32 @@ class WindowTest : public QObject {
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("English") << Language::English
                                  << QStringList{"Frame2", "mnuOpenROM", "cmdDefault", "optMale"}
-                                 << QStringList{"Your Starter Pokémon", "Open ROM...", "Default",
+                                 << QStringList{"Your Starter Pokémon", "&Open ROM...", "Default",
                                                 "Male (Brendan)"};
         QTest::newRow("German") << Language::German
-                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1"}
+                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1", "Label11"}
                                 << QStringList{"Eigene Startpokémon", "Gegnerische Startpokémon",
-                                               "&Datei", "Erster Pokéball"};
+                                               "&Datei", "Erster Pokéball",
+                                               "Kestrel — kostenloser Starter-Editor"};
         QTest::newRow("French")
             << Language::French
-            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit"}
-            << QStringList{"Niveau/Objet",          "Niveau", "Par défaut", "1er Pokémon",
-                           "Votre Pokémon Starter", "Sortir"};
+            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit",
+                           "Label11"}
+            << QStringList{"Niveau/Objet",          "Niveau",   "Par défaut", "1er Pokémon",
+                           "Vos Pokémon de départ", "&Quitter",
+                           "Kestrel — éditeur gratuit de Pokémon de départ"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"Frame1", "Label3", "mnuReadme", "fraROMInfo"}
-                                 << QStringList{"Livello/Strumento", "Strum.", "Leggimi",
+                                 << QStringList{"Livello/Strumento", "Strum.", "&Leggimi",
                                                 "Informazioni ROM"};
         QTest::newRow("Spanish") << Language::Spanish
                                  << QStringList{"mnuInfo", "cmdDefault", "optFemale", "Label6"}
-                                 << QStringList{"Sobre Kestrel", "Restablecer", "Chica (Aura)",
+                                 << QStringList{"&Acerca de Kestrel", "Restablecer", "Chica (Aura)",
                                                 "Idioma:"};
         QTest::newRow("Dutch") << Language::Dutch
                                << QStringList{"mnuOpenROM", "Frame3", "fraRival3", "mnuSaveROM"}
-                               << QStringList{"Rom Laden...", "Rivaals Starter Pokémon",
-                                              "Derde Pokémon", "ROM Opslaan"};
+                               << QStringList{"ROM &openen...", "Starter-Pokémon van de rivaal",
+                                              "Derde Pokémon", "ROM op&slaan"};
     }
     void captionsFollowTheLanguage() {
         QFETCH(Language, language);
@@ -1437,21 +1482,28 @@ class WindowTest : public QObject {
         window_ = std::make_unique<frmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        QWidget* values = W(QStringLiteral("client"));
+        QStringList faults = LayoutFaults(values); // the hint to open a ROM shown
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen(),
+                    "a ROM with a long name, as files downloaded often have.gba"));
         VerifyLoaded(rse);
+        Save(); // the status line names the file
+        QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
-        const QSize client = window_->centralWidget()->size();
+        const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
                      std::abs(client.height() - 567 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
                                 .arg(scale)));
-        const QStringList faults = LayoutFaults(window_.get());
+        faults = LayoutFaults(values);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
