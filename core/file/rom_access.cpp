@@ -223,6 +223,7 @@ LaterBattles RomAccess::LaterBattlesOf(const AcceptedRom& rom, const StarterValu
     LaterBattles later;
     const detail::SetupLookup setup = detail::LaterBattleSetupOf(file, rom);
     if (!setup.setup) {
+        later.lack = setup.lack;
         later.unavailable = setup.why;
         return later;
     }

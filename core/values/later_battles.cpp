@@ -226,16 +226,19 @@ SetupLookup FindLaterBattles(ImageReader& image, std::string_view game, Family f
     SetupLookup lookup;
     const std::span<const LaterBattleRow> rows = LaterBattleRows(game);
     if (rows.empty()) {
+        lookup.lack = LaterBattles::Lack::TrainerTable;
         lookup.why = "the game is none of the five";
         return lookup;
     }
     const TrainerTableLookup trainers = TrainerTableFrom(game, maleRecords, femaleRecords);
     if (!trainers.at) {
+        lookup.lack = LaterBattles::Lack::TrainerTable;
         lookup.why = trainers.why;
         return lookup;
     }
     EvolutionLookup evolutions = FindEvolutions(image);
     if (!evolutions.evolutions || !evolutions.learnsets) {
+        lookup.lack = LaterBattles::Lack::Evolutions;
         lookup.why = evolutions.why;
         return lookup;
     }

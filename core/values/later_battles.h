@@ -37,7 +37,9 @@ struct LaterBattle {
 };
 
 struct LaterBattles {
-    std::string unavailable; // in English: why the option cannot be used; empty when it can
+    // What the option lacks in this ROM; with it, in English, why it cannot be used.
+    enum class Lack { Nothing, TrainerTable, Evolutions } lack = Lack::Nothing;
+    std::string unavailable; // empty when it can be used
     std::vector<LaterBattle> battles; // frame by frame, each in the order the game has them
 
     bool operator==(const LaterBattles&) const = default;
@@ -91,6 +93,7 @@ struct LaterBattleSetup {
 
 struct SetupLookup {
     std::optional<LaterBattleSetup> setup;
+    LaterBattles::Lack lack = LaterBattles::Lack::Nothing;
     std::string why;
 };
 SetupLookup FindLaterBattles(ImageReader& image, std::string_view game, Family family,

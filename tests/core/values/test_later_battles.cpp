@@ -378,6 +378,8 @@ TEST_P(LaterBattlePlans, ChangeExactlyTheRulesBytes) {
     ASSERT_EQ(!setup.setup, unavailable) << setup.why;
     if (unavailable) {
         EXPECT_FALSE(setup.why.empty());
+        EXPECT_EQ(setup.lack, c.damage == Damage::Records ? LaterBattles::Lack::TrainerTable
+                                                          : LaterBattles::Lack::Evolutions);
         return;
     }
 
