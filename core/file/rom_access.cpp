@@ -1,146 +1,36 @@
 #include "file/rom_access.h"
 
 #include "file/journal.h"
+#include "file/retail_check.h"
 #include "file/rom_file.h"
-#include "file/trainer_search.h"
-#include "file/write_engine.h"
-#include "image/rom_match.h"
+#include "file/rom_reads.h"
+#include "file/transaction.h"
 #include "values/field_map.h"
-
-#include <set>
 
 namespace kestrel {
 
 namespace detail {
 
-namespace {
-
-// The open file as the values layer reads images.
-class FileImage : public ImageReader {
+// The file of one operation: opened once, locked (shared for reading, exclusive for
+// writing), and any save of it that was cut short undone first. Reading, when it finds
+// a journal, opens the file for writing instead to undo that save and goes on with that
+// handle. Writing refuses (JournalKept) when a journal cannot be honoured.
+class OpenedRom {
   public:
-    explicit FileImage(RomFile& file) : file_(file) {}
-    std::uint64_t size() const override { return file_.size(); }
-    void Read(std::uint64_t offset, std::span<std::uint8_t> out) override {
-        file_.Read(offset, out);
-    }
+    OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting);
+    RomFile& file() { return *file_; }
+    const RecoveryNote& recovery() const { return note_; }
 
   private:
-    RomFile& file_;
+    std::unique_ptr<RomFile> file_;
+    RecoveryNote note_;
 };
-
-// The first battle's trainer records of both rivals (FRLG: of its one rival, twice).
-std::array<std::array<std::optional<std::uint64_t>, 3>, 2> FirstRecords(RomFile& file,
-                                                                        const RomHeader& header) {
-    std::array<std::array<std::optional<std::uint64_t>, 3>, 2> records;
-    for (const bool male : {true, false}) {
-        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
-        if (!rom)
-            continue;
-        const FamilyMap& map = MapForFamily(rom->family);
-        try {
-            CheckPlaces(file.path(), map, rom->bases);
-            records[male ? 0 : 1] = FindRivalRecordsIn(file, map, rom->bases, {true, true, true});
-        } catch (const RomError&) {
-            // A file too short for the search: no records, no later battles.
-        }
-    }
-    return records;
-}
-
-SetupLookup LaterBattleSetupOf(RomFile& file, const AcceptedRom& rom) {
-    FileImage image(file);
-    const auto records = FirstRecords(file, rom.header);
-    return FindLaterBattles(image, IdentifyBuild(rom.header, rom.maleRival).game, rom.family,
-                            rom.maleRival, records[0], records[1]);
-}
-
-std::array<int, 3> RivalSpecies(const StarterValues& values) {
-    return {values.species[3], values.species[4], values.species[5]};
-}
-
-// The values' bytes, then (with the option) the later battles' that pass their checks
-// against the rival species the file holds now and those saved.
-std::vector<ByteWrite> PlanWith(RomFile& file, const AcceptedRom& rom, const StarterValues& values,
-                                const StarterRead& now, bool rivalFollows) {
-    std::vector<ByteWrite> writes =
-        PlanWritesFrom(file, MapForFamily(rom.family), rom.bases, values, now.giftCodeKnown);
-    if (!rivalFollows)
-        return writes;
-    if (const SetupLookup setup = LaterBattleSetupOf(file, rom); setup.setup) {
-        FileImage image(file);
-        const LaterBattlePlan later =
-            PlanLaterBattles(image, *setup.setup, RivalSpecies(now.values), RivalSpecies(values));
-        writes.insert(writes.end(), later.writes.begin(), later.writes.end());
-    }
-    return writes;
-}
-
-// Every position a save of the file's build writes, for either rival option: the values'
-// bytes and the flags of the rival's trainer records. What a journal of it may list.
-std::set<std::uint64_t> OwnPositions(RomFile& file) {
-    RomHeader header;
-    try {
-        header = HeaderFrom(file);
-    } catch (const RomError&) {
-        return {}; // no header, no build: a save writes nothing here
-    }
-    std::set<std::uint64_t> positions;
-    for (const bool male : {true, false}) {
-        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
-        if (!rom)
-            continue;
-        const FamilyMap* map = &MapForFamily(rom->family);
-        const Bases& bases = rom->bases;
-        try {
-            CheckPlaces(file.path(), *map, bases);
-        } catch (const RomError&) {
-            continue;
-        }
-        for (const Slot& slot : map->inWriteOrder) {
-            const std::uint64_t p = Place(slot, bases);
-            switch (slot.encoding) {
-            case Encoding::Species:
-            case Encoding::Item:
-                positions.insert({p, p + 1});
-                break;
-            case Encoding::Level:
-                positions.insert(p);
-                break;
-            case Encoding::GiftItem:
-                positions.insert({p + 2, p + 4, p + 5});
-                break;
-            }
-        }
-        try {
-            for (const auto& record : FindRivalRecordsIn(file, *map, bases, {true, true, true}))
-                if (record)
-                    positions.insert(*record);
-        } catch (const RomError&) {
-            // A file too short for the search has no records to write either.
-        }
-    }
-    // The rival's later teams, where the first battle's records lead to a trainer table.
-    const auto records = FirstRecords(file, header);
-    const std::string_view game = IdentifyBuild(header, true).game;
-    if (const TrainerTableLookup table = TrainerTableFrom(game, records[0], records[1]); table.at) {
-        FileImage image(file);
-        try {
-            for (const std::uint64_t p : LaterBattlePositions(image, game, *table.at))
-                positions.insert(p);
-        } catch (const RomError&) {
-            // A record or team beyond the file's end: no positions of its team.
-        }
-    }
-    return positions;
-}
-
-} // namespace
 
 OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
     file_ = std::make_unique<RomFile>(ops, path, forWriting);
     if (forWriting) {
         file_->Lock(true);
-        note_ = RecoverInterruptedSave(*file_, OwnPositions);
+        note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -165,17 +55,35 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
         return;
     }
     file_->Lock(true);
-    note_ = RecoverInterruptedSave(*file_, OwnPositions);
+    note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
 }
+
+namespace {
+
+std::array<int, 3> RivalSpecies(const StarterValues& values) {
+    return {values.species[3], values.species[4], values.species[5]};
+}
+
+// The values' bytes, then (with the option) the later battles' that pass their checks
+// against the rival species the file holds now and those saved.
+std::vector<ByteWrite> PlanWith(RomFile& file, const AcceptedRom& rom, const StarterValues& values,
+                                const StarterRead& now, bool rivalFollows) {
+    std::vector<ByteWrite> writes =
+        PlanWritesFrom(file, MapForFamily(rom.family), rom.bases, values, now.giftCodeKnown);
+    if (!rivalFollows)
+        return writes;
+    if (const SetupLookup setup = LaterBattleSetupIn(file, rom); setup.setup) {
+        FileImage image(file);
+        const LaterBattlePlan later =
+            PlanLaterBattles(image, *setup.setup, RivalSpecies(now.values), RivalSpecies(values));
+        writes.insert(writes.end(), later.writes.begin(), later.writes.end());
+    }
+    return writes;
+}
+
+} // namespace
 
 } // namespace detail
-
-RomHeader ReadRomHeader(const std::filesystem::path& path) {
-    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
-    const RomHeader header = detail::HeaderFrom(opened.file());
-    opened.file().Close();
-    return header;
-}
 
 RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
     : RomAccess(detail::SystemFileOps(), path, mode) {}
@@ -208,6 +116,14 @@ std::vector<std::uint8_t> RomAccess::BytesAt(std::span<const std::uint64_t> offs
     return detail::ReadInRuns(opened_->file(), offsets);
 }
 
+std::uint64_t RomAccess::Size() const noexcept {
+    return opened_->file().size();
+}
+
+void RomAccess::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    opened_->file().Read(offset, out);
+}
+
 std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values,
                                        bool rivalFollows) {
     detail::RomFile& file = opened_->file();
@@ -221,7 +137,7 @@ LaterBattles RomAccess::LaterBattlesOf(const AcceptedRom& rom, const StarterValu
     const detail::FamilyMap& map = detail::MapForFamily(rom.family);
     const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
     LaterBattles later;
-    const detail::SetupLookup setup = detail::LaterBattleSetupOf(file, rom);
+    const detail::SetupLookup setup = detail::LaterBattleSetupIn(file, rom);
     if (!setup.setup) {
         later.lack = setup.lack;
         later.unavailable = setup.why;

@@ -6,7 +6,7 @@
 // team has moves of its own, the moves the game itself gives that species at that level.
 // Nothing is written to a team that is not where and as the game has it.
 #include "image/family.h"
-#include "file/starter_io.h"
+#include "values/starter_values.h"
 #include "values/evolutions.h"
 #include "values/image_reader.h"
 
