@@ -47,8 +47,7 @@ QString FieldName(Field field) {
     return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
-QString RomErrorText(const RomError& error, const QString& path, FileAccess access,
-                     Output output) {
+QString RomErrorText(const RomError& error, const QString& path, FileAccess access, Output output) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
@@ -84,6 +83,11 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
+    case RomError::Kind::IsInput:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::ChangedWhileRead:
+    case RomError::Kind::Refused:
+        // The patch library's own errors, told apart where an export or copy is made.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));
