@@ -6,7 +6,7 @@
 namespace kestrel {
 
 QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name), QString::number(index));
 }
 
 QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption, int stringId,

@@ -92,6 +92,9 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
 QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
                          const QString& shownTitle, const QString& shownCode) {
     const QString file = Native(path);
+    // Its title and code would be noise: no part of it is a header.
+    if (!header.complementMatches)
+        return S(kStrNotGbaRom).arg(file);
     QStringList lines{S(kStrRomNotSupported)};
     if (!match.language)
         lines << S(kStrUnknownGameCode).arg(file);

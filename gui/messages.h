@@ -35,8 +35,8 @@ QString RomErrorText(const RomError& error, const QString& path,
                      FileAccess access = FileAccess::Read, Output output = Output::Rom);
 
 // Why the file at `path`, whose header was read, is not a build Kestrel edits: not a Game
-// Boy Advance ROM at all, or which part of the header Kestrel does not know, followed by
-// the title and code shown.
+// Boy Advance ROM at all (its complement byte does not match), or which part of the header
+// Kestrel does not know, followed by the title and code shown.
 QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
                          const QString& shownTitle, const QString& shownCode);
 

@@ -4,12 +4,13 @@
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
 #include "faulty_file_ops.h"
+#include "file/rom_file.h"
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -912,6 +913,40 @@ class WindowTest : public QObject {
     }
 
     // Files that cannot be opened: the reason, the file's name, and nothing created.
+    // A file whose header is no Game Boy Advance one is told so, by its name, and nothing
+    // of its header; a known build whose complement byte is wrong is still edited.
+    void aFileThatIsNoRomSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text"); // empty: a known build, its complement changed
+        QTest::newRow("text file") << "notes.gba" << QByteArray("Kestrel\n").repeated(512);
+        QTest::newRow("placeholders in the name") << "%1 %2.gba" << QByteArray(4096, 'x');
+        QTest::newRow("known build, complement changed") << "rom.gba" << QByteArray();
+    }
+    void aFileThatIsNoRomSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path file = *dir_ / name.toStdString();
+        if (text.isEmpty()) {
+            Retail(EnglishEmerald(), name.toStdString());
+            PokeByte(file, kHeaderComplementOffset, PeekByte(file, kHeaderComplementOffset) ^ 1);
+        } else {
+            std::ofstream(file, std::ios::binary).write(text.constData(), text.size());
+        }
+        Open(file);
+        if (text.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+            VerifyLoaded(true);
+            return;
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 is not a Game Boy Advance ROM (it has no "
+                                            "valid cartridge header). Open a ROM of Ruby, "
+                                            "Sapphire, Emerald, FireRed or LeafGreen instead.")
+                                 .arg(QDir::toNativeSeparators(Q(file)))});
+        VerifyEmpty();
+    }
+
     void unreadableFilesAreRefused_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("reason");
@@ -1035,8 +1070,9 @@ class WindowTest : public QObject {
             messages_->boxes.clear();
             Open(path);
             QCOMPARE(messages_->boxes.size(), 1);
-            QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
-                     qPrintable(messages_->boxes.front().text));
+            QVERIFY2(
+                messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
+                qPrintable(messages_->boxes.front().text));
             VerifyEmpty();
         }
     }
@@ -1050,8 +1086,8 @@ class WindowTest : public QObject {
         PokeByte(rom, c + 1, 0x48);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
-        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
-                     "The starter's level and item cannot be edited in ")),
+        QVERIFY2(messages_->boxes.front().text.contains(
+                     QStringLiteral("The starter's level and item cannot be edited in ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(!Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(!Combo(QStringLiteral("cboHeldItem"))->isEnabled());
@@ -1095,10 +1131,8 @@ class WindowTest : public QObject {
         ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
         StarterValues values;
         values.species = {1, 2, 3, 4, 5, 6};
-        QVERIFY_THROWS_EXCEPTION(RomError,
-                                 detail::WriteStartersWith(ops, rom, "RSE", std::to_string(emerald.a),
-                                                           std::to_string(emerald.bMale),
-                                                           std::to_string(emerald.c), values));
+        QVERIFY_THROWS_EXCEPTION(
+            RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
         QVERIFY(ReadWholeFile(rom) != before);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
@@ -1125,8 +1159,8 @@ class WindowTest : public QObject {
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
         Save();
         QCOMPARE(messages_->boxes.size(), 2);
-        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
-                     "was not saved: it has the journal of an interrupted save")),
+        QVERIFY2(messages_->boxes.back().text.contains(
+                     QStringLiteral("was not saved: it has the journal of an interrupted save")),
                  qPrintable(messages_->boxes.back().text));
         QVERIFY(ReadWholeFile(rom) == before);
         QVERIFY(fs::exists(journal));
@@ -1462,7 +1496,7 @@ class WindowTest : public QObject {
 
         // Every caption fits before its field, and the rival options show their whole
         // text inside their panel without overlapping.
-        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+        const QStringList pairs{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
                                 "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
                                 "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
                                 "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
