@@ -50,7 +50,11 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::BadOffset:
     case RomError::Kind::ChangedOnDisk:
     case RomError::Kind::JournalKept:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::Refused:
         return kExitRefused;
+    case RomError::Kind::IsInput:
+        return kExitUsage;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
     case RomError::Kind::NotRegularFile:
@@ -59,6 +63,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed:
     case RomError::Kind::Busy:
     case RomError::Kind::NotWritten:
+    case RomError::Kind::ChangedWhileRead:
         return kExitInputOutput;
     }
     return kExitInputOutput;

@@ -76,6 +76,7 @@ void MainControls::addClient(QMainWindow* window) {
     view = Named(new QScrollArea(window), QStringLiteral("clientView"));
     view->setFrameShape(QFrame::NoFrame);
     view->setWidgetResizable(false);
+    view->setFocusPolicy(Qt::NoFocus); // Tab goes from the last field to the first
     client = Named(new QWidget(view), QStringLiteral("client"));
     client->setFixedSize(px.size(kClientWidthTwips, kClientHeightTwips));
     view->setWidget(client);

@@ -29,7 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 
+#include <algorithm>
 #include <variant>
 #ifndef _WIN32
 #include <unistd.h>
@@ -76,8 +78,9 @@ Answer Ask(QWidget* owner, const QString& text, bool offerDiscard) {
 // The caller's own file that a save would make writable: only such a file's mode is
 // changed, so only then is there something to ask.
 bool IsOwnReadOnlyFile(const QString& path) {
+    // The mode itself, not whether this process may write: root may write any file.
     const QFileInfo info(path);
-    if (!info.exists() || info.isWritable())
+    if (!info.exists() || info.permission(QFileDevice::WriteOwner))
         return false;
 #ifdef _WIN32
     return true;
@@ -156,11 +159,20 @@ void MainWindow::connectCommands() {
 
 // As large as the values where the screen has room for them, else as large as the
 // screen's free area allows, the values scrolling inside; never larger than the values.
+// A scroll bar that is needed along one edge is given room beside the values, so that it
+// does not make a second one needed.
 void MainWindow::fitToScreen() {
     const QSize full = ui_.client->size() + QSize(0, menuBar()->sizeHint().height());
-    setMaximumSize(full);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
+    const QSize room = AvailableClientSize(this);
+    QSize size = full.boundedTo(room);
+    if (size.height() < full.height())
+        size.setWidth(std::min(full.width() + bar, room.width()));
+    if (size.width() < full.width())
+        size.setHeight(std::min(full.height() + bar, room.height()));
+    setMaximumSize(full + QSize(bar, bar));
     setMinimumSize(full.boundedTo(QSize(ui_.px.pixels(200), ui_.px.pixels(150))));
-    resize(full.boundedTo(AvailableClientSize(this)));
+    resize(size);
     PlaceOnScreen(this);
 }
 

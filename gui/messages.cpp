@@ -83,6 +83,11 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
+    case RomError::Kind::IsInput:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::ChangedWhileRead:
+    case RomError::Kind::Refused:
+        // The patch library's own errors, told apart where an export or copy is made.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));

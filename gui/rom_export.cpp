@@ -186,14 +186,14 @@ void ShowFailure(QWidget* owner, RecoveryBox& recovery, const EditedRom& edited,
     recovery.show();
     try {
         throw;
-    } catch (const RomError& error) {
-        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     } catch (const patch::FileError& error) {
         ShowWarning(owner, FileErrorText(error, target, edited.path));
     } catch (const patch::PatchRefused&) {
         ShowWarning(owner, S(kStrIpsOutOfReach).arg(Native(target)));
     } catch (const patch::InputChanged&) {
         ShowWarning(owner, S(kStrChangedWhileRead).arg(Native(edited.path)));
+    } catch (const RomError& error) {
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     }
 }
 
