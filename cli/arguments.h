@@ -29,6 +29,7 @@ struct Arguments {
     bool json = false;
     bool dryRun = false;
     bool maleRival = true;
+    bool rivalFollows = false; // set: the rival's later battles follow its species
     std::optional<std::filesystem::path> patchOut;
     std::optional<PatchFormat> patchFormat;
     std::optional<JournalChoice> journalChoice; // journal: --undo or --keep

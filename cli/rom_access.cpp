@@ -50,7 +50,11 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::BadOffset:
     case RomError::Kind::ChangedOnDisk:
     case RomError::Kind::JournalKept:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::Refused:
         return kExitRefused;
+    case RomError::Kind::IsInput:
+        return kExitUsage;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
     case RomError::Kind::NotRegularFile:
@@ -59,6 +63,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed:
     case RomError::Kind::Busy:
     case RomError::Kind::NotWritten:
+    case RomError::Kind::ChangedWhileRead:
         return kExitInputOutput;
     }
     return kExitInputOutput;
@@ -161,14 +166,14 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() {
     return states;
 }
 
-std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) {
-    const auto plan = file_->Plan(rom_, values);
+std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values, bool rivalFollows) {
+    const auto plan = file_->Plan(rom_, values, rivalFollows);
     return patch::ChangesOf(
         plan, [&](const std::vector<std::uint64_t>& offsets) { return file_->BytesAt(offsets); });
 }
 
-void RomAccess::Write(const StarterValues& values) {
-    file_->Write(rom_, values);
+void RomAccess::Write(const StarterValues& values, bool rivalFollows) {
+    file_->Write(rom_, values, nullptr, rivalFollows);
     file_->Close();
 }
 

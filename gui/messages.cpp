@@ -47,8 +47,7 @@ QString FieldName(Field field) {
     return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
-QString RomErrorText(const RomError& error, const QString& path, FileAccess access,
-                     Output output) {
+QString RomErrorText(const RomError& error, const QString& path, FileAccess access, Output output) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
@@ -84,6 +83,11 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
+    case RomError::Kind::IsInput:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::ChangedWhileRead:
+    case RomError::Kind::Refused:
+        // The patch library's own errors, told apart where an export or copy is made.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));
@@ -200,6 +204,19 @@ std::optional<Field> FieldAtFault(const RomError& error) {
 
 QString NotLoadedBuildText(const QString& path) {
     return S(kStrNotLoadedBuild).arg(Native(path));
+}
+
+QString LaterBattlesSkippedText(const QString& path, const std::vector<LaterBattle>& skipped) {
+    QStringList lines;
+    for (const LaterBattle& battle : skipped) {
+        const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + battle.frame);
+        lines << QStringLiteral("%1: %2 (%3)")
+                     .arg(FieldName(species),
+                          QString::fromUtf8(battle.place.data(),
+                                            static_cast<qsizetype>(battle.place.size())),
+                          QString::number(battle.trainerId));
+    }
+    return S(kStrLaterBattlesSkipped).arg(Native(path), lines.join(QLatin1Char('\n')));
 }
 
 QString RivalItemIgnoredText(const QString& path, int frame, Output output) {

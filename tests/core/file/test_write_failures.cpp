@@ -63,6 +63,8 @@ class SaveFixture {
             Write(ops, rom);
         } catch (const RomError& e) {
             EXPECT_EQ(e.path(), rom);
+            fileState = e.fileState();
+            cause = e.cause();
             return e.kind();
         }
         ADD_FAILURE() << "the write did not fail";
@@ -94,6 +96,9 @@ class SaveFixture {
     testing::TempDir dir, state;
     fs::path rom = dir / "rom.gba";
     std::vector<std::uint8_t> before;
+    // What the last failing write's error said became of the file, and why it failed.
+    mutable RomError::FileState fileState = RomError::FileState::Untouched;
+    mutable Kind cause = Kind::NotFound;
 
   private:
     Target target_;
@@ -122,6 +127,9 @@ TEST_P(WriteFailure, AnyOneFailedByteLeavesTheFileAsItWas) {
         FaultyFileOps ops;
         ops.FailAt(Step::WriteAt, k, false, std::errc::no_space_on_device);
         EXPECT_EQ(f.FailingWrite(ops), k == 0 ? Kind::NotWritten : Kind::WriteFailed);
+        EXPECT_EQ(f.fileState,
+                  k == 0 ? RomError::FileState::Untouched : RomError::FileState::PutBack);
+        EXPECT_EQ(f.cause, Kind::WriteFailed);
         EXPECT_TRUE(f.Unchanged());
         EXPECT_TRUE(f.NoJournal());
     }
@@ -135,6 +143,8 @@ TEST_P(WriteFailure, WhenTheRestoreFailsTooTheNextOpenPutsItBack) {
         FaultyFileOps ops;
         ops.FailAt(Step::WriteAt, k, true);
         EXPECT_EQ(f.FailingWrite(ops), k == 0 ? Kind::NotWritten : Kind::RestoreFailed);
+        EXPECT_EQ(f.fileState,
+                  k == 0 ? RomError::FileState::Untouched : RomError::FileState::JournalKept);
         EXPECT_EQ(k == 0, f.Unchanged());
         EXPECT_EQ(k == 0, f.NoJournal());
         f.OpenAgain();
