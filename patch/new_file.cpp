@@ -78,10 +78,90 @@ std::error_code MoveOver(const fs::path& from, const fs::path& to) {
     }
 }
 void SyncFolder(const fs::path&) {} // MOVEFILE_WRITE_THROUGH has made the rename last
+// A temporary that its writer still has open cannot be deleted (it was opened sharing
+// nothing), so whatever can be deleted was left by a writer that was killed.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::wstring prefix = target.filename().wstring() + L".";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path().empty() ? fs::path(L".")
+                                                                : target.parent_path(),
+                                   ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        const std::wstring name = it->path().filename().wstring();
+        if (name.size() == prefix.size() + 6 + 8 && name.starts_with(prefix) &&
+            name.ends_with(L".partial") && it->is_regular_file(ec) && !it->is_symlink(ec))
+            DeleteFileW(it->path().c_str());
+    }
+}
+int CreateNameless(const fs::path&) {
+    return -1;
+}
+int GiveName(int, const fs::path&) {
+    return -1;
+}
 #else
 int CreateNew(const fs::path& path) {
     // O_EXCL: an existing name, a link among them, is never opened.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int handle =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return handle;
+    // Held until the handle closes: the next write of the target tells a live temporary
+    // from one whose writer was killed.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(handle, F_OFD_SETLK, &lock);
+    return handle;
+}
+// A file in `folder` that has no name until GiveName: -1 where the system or the file
+// system has no such files.
+int CreateNameless(const fs::path& folder) {
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) != 0) // GiveName needs it
+        return -1;
+    return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    (void)folder;
+    return -1;
+#endif
+}
+// Links a nameless file at `path`, a name no file has; 0 or -1 (errno).
+int GiveName(int handle, const fs::path& path) {
+    // The form of linkat that needs no privilege: the handle's name in /proc.
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+// Removes `<target>.XXXXXX.partial` files that an earlier write of the target left when
+// it was killed between naming its file and the rename: the user's own regular files
+// that no process holds locked.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path().empty() ? fs::path(".")
+                                                                : target.parent_path(),
+                                   ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 + 8 || !name.starts_with(prefix) ||
+            !name.ends_with(".partial"))
+            continue;
+        const int handle = ::open(it->path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0)
+            continue;
+        struct stat opened {}, named {};
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fstat(handle, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_uid == ::geteuid() && opened.st_nlink == 1 &&
+            ::fcntl(handle, F_OFD_SETLK, &lock) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(it->path().c_str());
+        ::close(handle);
+    }
 }
 long long WriteSomeAt(int handle, const std::uint8_t* bytes, std::size_t count,
                       std::uint64_t offset) {
@@ -134,6 +214,21 @@ NewFile::NewFile(fs::path path, std::string what) : path_(std::move(path)), what
             FileError::Kind::NotRegularFile, path_,
             PathText(path_) + ": not a regular file; a " + what_ + " replaces only a file", "");
 
+    RemoveStaleTemporaries(path_);
+    handle_ = CreateNameless(path_.parent_path());
+    if (handle_ >= 0) {
+        nameless_ = true;
+        return;
+    }
+    if (!TakeFreshName(true)) {
+        const std::error_code error = LastError();
+        temporary_.clear();
+        throw FileError(FileError::Kind::CreateFailed, path_,
+                        Message(path_, "cannot create the " + what_, error), error.message());
+    }
+}
+
+bool NewFile::TakeFreshName(bool create) {
     // Like mkstemp, but with the permissions any new file gets (mkstemp's are the
     // owner's alone).
     static constexpr char kLetters[] =
@@ -147,16 +242,17 @@ NewFile::NewFile(fs::path path, std::string what) : path_(std::move(path)), what
             name += kLetters[letter(random)];
         temporary_ = path_;
         temporary_ += name + ".partial";
-        handle_ = CreateNew(temporary_);
-        if (handle_ >= 0)
-            return;
+        if (create) {
+            handle_ = CreateNew(temporary_);
+            if (handle_ >= 0)
+                return true;
+        } else if (GiveName(handle_, temporary_) == 0) {
+            return true;
+        }
         if (errno != EEXIST)
-            break;
+            return false;
     }
-    const std::error_code error = LastError();
-    temporary_.clear();
-    throw FileError(FileError::Kind::CreateFailed, path_,
-                    Message(path_, "cannot create the " + what_, error), error.message());
+    return false;
 }
 
 NewFile::~NewFile() {
@@ -200,6 +296,11 @@ void NewFile::Resize(std::uint64_t size) {
 void NewFile::Commit() {
     if (SyncFile(handle_) != 0)
         Fail("cannot write the " + what_, LastError());
+    // Named only now that it is whole; the rename follows at once.
+    if (nameless_ && !TakeFreshName(false)) {
+        temporary_.clear();
+        Fail("cannot write the " + what_, LastError());
+    }
     const int handle = handle_;
     handle_ = -1;
     if (CloseFile(handle) != 0)

@@ -1,7 +1,11 @@
 #pragma once
 
-// A file that appears under its name only once it is whole: written under a name no
-// file had, in the same folder, synced, then renamed over the name.
+// A file that appears under its name only once it is whole: written in the same folder
+// as a file without a name where the system has them (Linux's O_TMPFILE: a process
+// killed meanwhile leaves nothing), else under a name no file had, locked while it is
+// written; synced, then given a name and renamed over the target. A temporary of an
+// earlier write of the same target that was killed before its rename (no process holds
+// its lock) is removed by the next write.
 #include "file_error.h"
 
 #include <cstdint>
@@ -33,11 +37,15 @@ class NewFile {
 
   private:
     [[noreturn]] void Fail(const std::string& step, const std::error_code& error);
+    // Creates the file (`create`) or links the nameless one under a name no file had,
+    // `<name>.XXXXXX.partial`; false with errno.
+    bool TakeFreshName(bool create);
 
     std::filesystem::path path_;
     std::string what_;
-    std::filesystem::path temporary_;
+    std::filesystem::path temporary_; // empty while the file has no name
     int handle_ = -1;
+    bool nameless_ = false;
     bool committed_ = false;
 };
 
