@@ -1,12 +1,14 @@
 // The main window's own texts in the six languages: access keys, file filters, the credit
 // line, through the real window.
 #include "about_dialog.h"
+#include "kestrel_core.h"
 #include "kestrel_ui.h"
 #include "localiser.h"
 #include "rom_export.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -153,6 +155,44 @@ class TextsTest : public QObject {
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label11"))->text(), credit);
         frmAbout about(window_.get());
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label12"))->text(), credit);
+    }
+
+    // The refusal of a file that is not a build Kestrel edits, joined as each language
+    // writes it; placeholders in the file's name and in the title come out as they are.
+    void notSupportedJoinsAsTheLanguageWrites_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("complement");
+        QTest::addColumn<QString>("text"); // <file> is the file
+        QTest::newRow("French, unknown title")
+            << Language::French << "POKEMON %1%2" << "BPEE" << true
+            << QStringLiteral("La ROM chargée n'est pas prise en charge.\n"
+                              "Kestrel ne connaît pas le titre de <file>.\n\n"
+                              "Informations ROM :\nNom : POKEMON %1%2\nCode : BPEE");
+        QTest::newRow("German, unknown code and title")
+            << Language::German << "SOMETHING   " << "XYZW" << true
+            << QStringLiteral("Das geladene ROM wird nicht unterstützt.\n"
+                              "Kestrel kennt den Spielcode von <file> nicht.\n"
+                              "Kestrel kennt den Titel von <file> nicht.\n\n"
+                              "ROM-Informationen:\nName: SOMETHING   \nCode: XYZW");
+        QTest::newRow("Spanish, no Game Boy Advance header")
+            << Language::Spanish << "hello world!" << "abcd" << false
+            << QStringLiteral("El archivo <file> no es una ROM de Game Boy Advance (no tiene una "
+                              "cabecera de cartucho válida). Abre en su lugar una ROM de Rubí, "
+                              "Zafiro, Esmeralda, Rojo Fuego o Verde Hoja.");
+    }
+    void notSupportedJoinsAsTheLanguageWrites() {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, code);
+        QFETCH(bool, complement);
+        QFETCH(QString, text);
+        SetLanguage(language);
+        const QString path = QStringLiteral("/roms/%1 %2.gba");
+        const RomHeader header{title.toStdString(), code.toStdString(), "0", complement};
+        QCOMPARE(NotSupportedText(path, header, IdentifyBuild(header, false), title, code),
+                 QString(text).replace(QStringLiteral("<file>"), QDir::toNativeSeparators(path)));
     }
 };
 
