@@ -1,20 +1,25 @@
-// The main window's own texts in the six languages: access keys, file filters, the credit
-// line, through the real window.
+// The main window's own texts in the six languages: access keys (and no Alt+letter typed
+// into a field), file filters, the credit line, the refusal of an unknown file, through the
+// real window.
 #include "about_dialog.h"
 #include "kestrel_core.h"
 #include "kestrel_ui.h"
 #include "localiser.h"
 #include "rom_export.h"
+#include "synthetic_rom.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using namespace kestrel;
@@ -155,6 +160,44 @@ class TextsTest : public QObject {
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label11"))->text(), credit);
         frmAbout about(window_.get());
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label12"))->text(), credit);
+    }
+
+    // Every letter with Alt that no menu of the bar takes leaves the focused field's text
+    // as it was, in every language: a species, a level and an item field.
+    void altLettersAreNeverTyped_data() { accessKeysAreUniqueInEveryMenu_data(); }
+    void altLettersAreNeverTyped() {
+        QFETCH(Language, language);
+        SetLanguage(language);
+        testing::TempDir dir;
+        const std::filesystem::path rom = dir / "rom.gba";
+        testing::MakeRetailRom(rom, testing::EnglishEmerald());
+        testing::PutRivalRecords(rom, testing::EnglishEmerald());
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->OpenRomFile(QString::fromStdString(rom.string()));
+        QStringList menuKeys;
+        for (const QAction* top : window_->findChild<QMenuBar*>()->actions())
+            menuKeys << MarkedLetters(top->text());
+        for (const char* name : {"cboList(0)", "txtRivalLevel(1)", "cboHeldItem"}) {
+            auto* field = window_->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(field && field->isEnabled(), name);
+            field->setFocus(Qt::OtherFocusReason);
+            QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+            if (!edit)
+                edit = qobject_cast<QComboBox*>(field)->lineEdit();
+            const QString before = edit->text();
+            for (char letter = 'a'; letter <= 'z'; ++letter) {
+                if (menuKeys.contains(QString(QLatin1Char(letter))))
+                    continue;
+                QTest::keyClick(field, letter, Qt::AltModifier);
+                QVERIFY2(edit->text() == before,
+                         qPrintable(QStringLiteral("%1: Alt+%2 made \"%3\" of \"%4\"")
+                                        .arg(QLatin1String(name), QString(QLatin1Char(letter)),
+                                             edit->text(), before)));
+            }
+        }
     }
 
     // The refusal of a file that is not a build Kestrel edits, joined as each language
