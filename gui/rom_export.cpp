@@ -144,17 +144,18 @@ bool ChangesAnything(const EditedRom& edited, RecoveryBox& recovery) {
 QString AskPatchTarget(QWidget* owner, const EditedRom& edited, patch::PatchFormat& format) {
     QString filter;
     OpenDialog dialog;
-    const QString target = dialog.showSave(
-        owner, S(kStrExportDialogTitle), BesideRom(edited.path, QString(), QStringLiteral("bps")),
-        PatchFilters(), &filter);
+    const QString target = dialog.showSave(owner, S(kStrExportDialogTitle),
+                                           BesideRom(edited.path, QString(), QStringLiteral("bps")),
+                                           PatchFilters(), &filter);
     if (target.isEmpty())
         return {};
     if (IsTheRom(target, edited.path)) {
         ShowWarning(owner, S(kStrPatchIsTheRom).arg(Native(target)));
         return {};
     }
-    format = patch::PatchFormatOf(ToPath(target))
-                 .value_or(filter == IpsFilter() ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
+    format =
+        patch::PatchFormatOf(ToPath(target))
+            .value_or(filter == IpsFilter() ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
     return target;
 }
 
@@ -169,13 +170,9 @@ std::size_t WritePatch(const EditedRom& edited, const QString& target, patch::Pa
     const Planned planned = PlanOn(file, edited);
     std::size_t changed = 0;
     if (!planned.changes.empty()) {
-        // Only BPS needs the whole file, for its CRC32s.
-        const patch::PatchInput input =
-            format == patch::PatchFormat::Bps
-                ? patch::ScanWithRuns(rom, patch::RunsOf(planned.changes))
-                : patch::PatchInput{fs::file_size(rom), patch::RunsOf(planned.changes), 0, 0};
-        patch::WritePatchFile(ToPath(target), patch::MakePatch(format, input, rom));
-        changed = patch::ChangedBytes(input.runs);
+        const patch::EditPatch made = patch::MakeEditPatch(file, planned.changes, format);
+        patch::WritePatchFile(ToPath(target), made.bytes);
+        changed = made.changed;
     }
     file.Close();
     recovery.show();
@@ -250,7 +247,7 @@ std::optional<Written> SaveCopy(QWidget* owner, const EditedRom& edited,
         RomAccess file(ToPath(edited.path), RomAccess::Mode::Read);
         recovery.note(file);
         const Planned planned = PlanOn(file, edited);
-        patch::CopyWithWrites(ToPath(edited.path), ToPath(target), planned.writes);
+        patch::CopyWithWrites(file, ToPath(target), planned.writes);
         file.Close();
         recovery.show();
         return Written{target, planned.changes.size(), planned.records};

@@ -61,7 +61,4 @@ std::vector<std::uint8_t> MakeBps(std::uint64_t size, const std::vector<ChangeRu
 // continuation one less, so that every number has exactly one form.
 void AppendBpsNumber(std::vector<std::uint8_t>& out, std::uint64_t value);
 
-// zlib's CRC32, continued from `crc`.
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
-
 } // namespace kestrel::patch

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -35,15 +34,13 @@ std::uint8_t HeaderComplement(std::span<const std::uint8_t, 29> bytes);
 // that matches; false when it ends before 0xBD. Pure.
 bool ComplementMatches(std::span<const std::uint8_t> fromTitle);
 
-// Reads the header of an existing file (never creates one) and closes it again; a save
-// of it that was cut short is undone first. Throws RomError: NotFound, NoPermission,
-// NotRegularFile, Busy, TooShort (under 189 bytes), ReadFailed.
-RomHeader ReadRomHeader(const std::filesystem::path& path);
+// Title, code and version lie in one run of 29 bytes from 0xA0, the complement byte right
+// after it.
+inline constexpr std::uint64_t kHeaderRunOffset = kHeaderTitleOffset;
+inline constexpr std::size_t kHeaderRunLength = kHeaderVersionOffset - kHeaderTitleOffset + 1;
 
-namespace detail {
-class RomFile;
-// The header through a file that is already open.
-RomHeader HeaderFrom(RomFile& file);
-} // namespace detail
+// The header from the file's bytes from 0xA0 on: at least the 29 up to the version, and
+// the complement byte at 0xBD where the file has one. Pure.
+RomHeader HeaderFromBytes(std::span<const std::uint8_t> fromTitle);
 
 } // namespace kestrel

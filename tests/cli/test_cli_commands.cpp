@@ -4,6 +4,7 @@
 #include "kestrel_core.h"
 #include "patch_applier.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,14 @@ void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string B(const Build& build, bool male) {
-    return std::to_string(male || build.family != "RSE" ? build.bMale : build.bFemale);
-}
-
 // What the core writes for these values: the reference `set` is held to.
 void WriteWithCore(const fs::path& path, const Build& build, bool male,
                    const StarterValues& values) {
-    WriteStarters(path, build.family, std::to_string(build.a), B(build, male),
-                  build.family == "RSE" ? std::to_string(build.c) : "", values);
+    testing::WriteValues(path, testing::AcceptedOf(build, male), values);
 }
 
 StarterValues ReadWithCore(const fs::path& path, const Build& build, bool male) {
-    return *ReadStarters(path, build.family, std::to_string(build.a), B(build, male),
-                         build.family == "RSE" ? std::to_string(build.c) : "");
+    return testing::ReadValues(path, testing::AcceptedOf(build, male)).values;
 }
 
 // Every line "OFFSET: OLD -> NEW" of a dry run, as the set of offsets it names.
@@ -588,8 +583,7 @@ TEST(Identify, TellsACleanRetailImageFromASavedAndAModifiedOne) {
 
     ASSERT_EQ(RunCli(dir, {"set", rom.string(), "starter1=pikachu"}).exitCode, 0);
     text = RunCli(dir, {"identify", rom.string()});
-    EXPECT_NE(text.out.find("retail:   kestrel's fields changed\n"), std::string::npos)
-        << text.out;
+    EXPECT_NE(text.out.find("retail:   kestrel's fields changed\n"), std::string::npos) << text.out;
     PokeByte(rom, 0x1000, 0xFF);
     text = RunCli(dir, {"identify", rom.string()});
     EXPECT_NE(text.out.find("retail:   modified\n"), std::string::npos) << text.out;

@@ -4,12 +4,13 @@
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
 #include "faulty_file_ops.h"
+#include "file/rom_file.h"
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -1040,8 +1041,9 @@ class WindowTest : public QObject {
             messages_->boxes.clear();
             Open(path);
             QCOMPARE(messages_->boxes.size(), 1);
-            QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
-                     qPrintable(messages_->boxes.front().text));
+            QVERIFY2(
+                messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
+                qPrintable(messages_->boxes.front().text));
             VerifyEmpty();
         }
     }
@@ -1055,8 +1057,8 @@ class WindowTest : public QObject {
         PokeByte(rom, c + 1, 0x48);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
-        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
-                     "The starter's level and item cannot be edited in ")),
+        QVERIFY2(messages_->boxes.front().text.contains(
+                     QStringLiteral("The starter's level and item cannot be edited in ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(!Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(!Combo(QStringLiteral("cboHeldItem"))->isEnabled());
@@ -1100,10 +1102,8 @@ class WindowTest : public QObject {
         ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
         StarterValues values;
         values.species = {1, 2, 3, 4, 5, 6};
-        QVERIFY_THROWS_EXCEPTION(RomError,
-                                 detail::WriteStartersWith(ops, rom, "RSE", std::to_string(emerald.a),
-                                                           std::to_string(emerald.bMale),
-                                                           std::to_string(emerald.c), values));
+        QVERIFY_THROWS_EXCEPTION(
+            RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
         QVERIFY(ReadWholeFile(rom) != before);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
@@ -1130,8 +1130,8 @@ class WindowTest : public QObject {
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
         Save();
         QCOMPARE(messages_->boxes.size(), 2);
-        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
-                     "was not saved: it has the journal of an interrupted save")),
+        QVERIFY2(messages_->boxes.back().text.contains(
+                     QStringLiteral("was not saved: it has the journal of an interrupted save")),
                  qPrintable(messages_->boxes.back().text));
         QVERIFY(ReadWholeFile(rom) == before);
         QVERIFY(fs::exists(journal));
@@ -1467,7 +1467,7 @@ class WindowTest : public QObject {
 
         // Every caption fits before its field, and the rival options show their whole
         // text inside their panel without overlapping.
-        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+        const QStringList pairs{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
                                 "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
                                 "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
                                 "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};

@@ -4,10 +4,10 @@
 // then the next open puts it back. A save stopped dead at any call, as by a kill or a
 // power cut, leaves a file that the next open finds as it was before or after the save.
 #include "faulty_file_ops.h"
-#include "kestrel_core.h"
 #include "file/journal.h"
-#include "file/write_engine.h"
+#include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,8 @@ class SaveFixture {
     const Build& build() const { return target_.build; }
 
     void Write(FaultyFileOps& ops, const fs::path& path) const {
-        detail::WriteStartersWith(
-            ops, path, build().family, std::to_string(build().a), std::to_string(target_.b),
-            build().family == "RSE" ? std::to_string(build().c) : "", NewValues());
+        testing::WriteValues(path, testing::AcceptedOf(build(), target_.b == build().bMale),
+                             NewValues(), &ops);
     }
     // Runs the write and returns the kind it failed with.
     Kind FailingWrite(FaultyFileOps& ops) const {
@@ -82,7 +81,7 @@ class SaveFixture {
         return after;
     }
     // What another open of the file sees: it undoes a save that was cut short first.
-    void OpenAgain() const { ReadRomHeader(rom); }
+    void OpenAgain() const { testing::HeaderOf(rom); }
     bool Unchanged() const { return testing::ReadWholeFile(rom) == before; }
     // Nothing but the ROM in its folder, nothing in the state folder.
     bool NoJournal() const {
