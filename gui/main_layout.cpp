@@ -76,6 +76,7 @@ void MainControls::addClient(QMainWindow* window) {
     view = Named(new QScrollArea(window), QStringLiteral("clientView"));
     view->setFrameShape(QFrame::NoFrame);
     view->setWidgetResizable(false);
+    view->setFocusPolicy(Qt::NoFocus); // Tab goes from the last field to the first
     client = Named(new QWidget(view), QStringLiteral("client"));
     client->setFixedSize(px.size(kClientWidthTwips, kClientHeightTwips));
     view->setWidget(client);
@@ -115,7 +116,7 @@ void MainControls::addRomInfo() {
 // The tagline, and after a command what it did.
 void MainControls::addStatusLine() {
     auto* frame4 = AddFrame(client, QStringLiteral("Frame4"), QString(), 0,
-                            px.edges(120, 7920, 8415, 495));
+                            px.edges(120, 8220, 8415, 495));
     statusLine = AddLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
                           kStrTagline, {3000, 195}, px, labels);
     statusLine->setEnabled(false);

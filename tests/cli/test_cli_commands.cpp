@@ -164,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"RubyFemaleLevels",
                 EnglishRuby(0),
                 false,
-                {"rival2-level=100", "rival3-level=0", "STARTER2=252"},
+                {"rival2-level=100", "rival3-level=1", "STARTER2=252"},
                 [](StarterValues& v) {
                     v.rivalLevel[1] = 100;
-                    v.rivalLevel[2] = 0;
+                    v.rivalLevel[2] = 1;
                     v.species[1] = 252;
                 }},
         SetCase{"FireRedRivalSpeciesAndFrlgItems",
@@ -390,6 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"set", "ROM", "rival1-level=101"},
                     2,
                     "rival1-level: level 101 is out of range"},
+        RefusalCase{"LevelZero",
+                    kEmerald,
+                    {"set", "ROM", "starter-level=0"},
+                    2,
+                    "starter-level: level 0 is out of range 1 to 100"},
+        RefusalCase{"LevelEmpty",
+                    kFireRed,
+                    {"set", "ROM", "rival2-level="},
+                    2,
+                    "rival2-level: no value given"},
         RefusalCase{"SpeciesOutOfRange",
                     kFireRed,
                     {"set", "ROM", "starter1=411"},

@@ -9,6 +9,7 @@
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
+#include "string_ids.h"
 #include "synthetic_rom.h"
 #include "through_access.h"
 
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +33,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -210,6 +214,22 @@ class WindowTest : public QObject {
         QTest::keyClick(window_.get(), static_cast<Qt::Key>(key), modifiers);
     }
     void Save() { Press(Qt::Key_S, Qt::ControlModifier); }
+    void Drop(const fs::path& rom) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(rom))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &drop);
+    }
+    // The buttons of the last box, in any order: the platform lays them out.
+    QStringList Buttons() const {
+        QStringList buttons = messages_->boxes.back().buttons;
+        buttons.sort();
+        return buttons;
+    }
+    QString Status() const { return W<QLabel>(QStringLiteral("Label11"))->text(); }
 
     // A choice from the drop-down list with the mouse.
     void Choose(QComboBox* combo, int index) {
@@ -263,12 +283,17 @@ class WindowTest : public QObject {
         QVERIFY(Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(W(QStringLiteral("cmdDefault"))->isEnabled());
         QCOMPARE(W(QStringLiteral("optMale"))->isEnabled(), rse);
+        // Elsewhere not shown at all, so that no screen reader hears a checked option.
+        QCOMPARE(W(QStringLiteral("optMale"))->isVisible(), rse);
+        QCOMPARE(W(QStringLiteral("optFemale"))->isVisible(), rse);
+        QVERIFY(!W(QStringLiteral("lblROMHint"))->isVisible());
     }
 
   private slots:
     void init() {
         SetLanguage(Language::English);
         dir_ = std::make_unique<TempDir>();
+        UseStateFolder(dir_->path() / "state"); // the journals of the test's saves
         messages_ = std::make_unique<MessageRecorder>();
         window_ = std::make_unique<frmMain>();
         window_->show();
@@ -283,11 +308,16 @@ class WindowTest : public QObject {
 
     void startsEmptyWithEveryControlNamed() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
-        QCOMPARE(window_->centralWidget()->size(), QSize(577, 567));
+        QCOMPARE(window_->centralWidget()->size(), QSize(577, 587));
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         VerifyEmpty();
         for (const char* name : {"lblROMName", "lblROMCode", "lblROMLang"})
             QCOMPARE(W<QLabel>(QLatin1String(name))->text(), QStringLiteral("???"));
+        // With no ROM, the ROM information says how to open one instead.
+        QVERIFY(W(QStringLiteral("lblROMHint"))->isVisible());
+        QVERIFY(!W(QStringLiteral("lblROMName"))->isVisible());
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMHint"))->text(),
+                 QStringLiteral("No ROM is open: open one with Ctrl+O or drop it on this window."));
         for (const char* name :
              {"fraROMInfo", "Frame2", "Frame3", "Frame4", "fraPokeball1", "fraPokeball2",
               "fraPokeball3", "Frame1", "fraRival1", "fraRival2", "fraRival3", "Picture1",
@@ -959,6 +989,7 @@ class WindowTest : public QObject {
                              " was not saved: the text of the 2nd Pokéball matches no entry of "
                              "its list."});
         QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(1)")));
 
         // A text set by the program bypasses the key rule; the save still refuses it.
         Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("torch"));
@@ -968,6 +999,7 @@ class WindowTest : public QObject {
         QVERIFY(messages_->boxes.back().text.contains(
             QStringLiteral("the level of the rival's 3rd Pokémon holds no number")));
         QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Edit(QStringLiteral("txtRivalLevel(2)")));
     }
 
     void saveRefusesAFileThatChanged_data() {
@@ -1092,7 +1124,7 @@ class WindowTest : public QObject {
         QCOMPARE(PeekByte(rom, b + 8), std::uint8_t{1});
     }
 
-    // A save cut short (its journal left beside the ROM, some bytes written): opening the
+    // A save cut short (its journal left behind, some bytes written): opening the
     // file undoes it and says so.
     void openingUndoesAnInterruptedSave() {
         const Build emerald = EnglishEmerald();
@@ -1110,7 +1142,7 @@ class WindowTest : public QObject {
         QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(" had been interrupted ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
     }
 
@@ -1118,7 +1150,8 @@ class WindowTest : public QObject {
     // says where the journal is, and a save is refused with nothing written.
     void aJournalThatDoesNotFitIsLeftAlone() {
         const fs::path rom = Retail(EnglishEmerald());
-        const fs::path journal = rom.string() + ".kestrel-journal";
+        const fs::path journal = JournalOf(rom);
+        fs::create_directories(journal.parent_path());
         { std::ofstream(journal) << "not a journal"; }
         const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         Open(rom);
@@ -1220,7 +1253,7 @@ class WindowTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("the file is as it was before")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
 #endif
     }
 
@@ -1489,6 +1522,362 @@ class WindowTest : public QObject {
     // setting hands it to every program, in each language with a ROM of each family: it
     // grows with the font, and no caption is cut and no control drawn over another. Run
     // again with a font DPI of 144 (tests/gui/CMakeLists.txt).
+    // ---- Unsaved edits ----
+
+    // Every command that would drop the edits shown asks first; Cancel changes nothing,
+    // Discard goes on, Save saves and then goes on.
+    void editsAreDroppedOnlyWhenTheUserSays_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer"); // empty: no edit, so no question
+        QTest::addColumn<QString>("levelAfter");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("open"); // the window still open on rom.gba
+        QTest::newRow("reload, cancel") << "reload" << "Cancel" << "42" << false << true;
+        QTest::newRow("reload, discard") << "reload" << "Discard" << "5" << false << true;
+        QTest::newRow("reload, save") << "reload" << "Save" << "42" << true << true;
+        QTest::newRow("reload without edits") << "reload" << "" << "5" << false << true;
+        QTest::newRow("open, cancel") << "open" << "Cancel" << "42" << false << true;
+        QTest::newRow("drop, cancel") << "drop" << "Cancel" << "42" << false << true;
+        QTest::newRow("drop, discard") << "drop" << "Discard" << "5" << false << false;
+        QTest::newRow("drop, save") << "drop" << "Save" << "5" << true << false;
+        QTest::newRow("quit, cancel") << "quit" << "Cancel" << "42" << false << true;
+        QTest::newRow("quit, save") << "quit" << "Save" << "42" << true << false;
+        QTest::newRow("close, cancel") << "close" << "Cancel" << "42" << false << true;
+        QTest::newRow("close, discard") << "close" << "Discard" << "42" << false << false;
+    }
+    void editsAreDroppedOnlyWhenTheUserSays() {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(QString, levelAfter);
+        QFETCH(bool, saved);
+        QFETCH(bool, open);
+        const fs::path rom = Retail(EnglishEmerald());
+        const fs::path other = Retail(GermanLeafGreen(), "other.gba");
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        QLineEdit* level = Edit(QStringLiteral("txtStarterLevel"));
+        if (!answer.isEmpty())
+            Type(level, QStringLiteral("42"));
+        messages_->answers = {answer};
+        if (command == QLatin1String("reload"))
+            Press(Qt::Key_F5);
+        else if (command == QLatin1String("open"))
+            Action(QStringLiteral("mnuOpenROM"))->trigger();
+        else if (command == QLatin1String("drop"))
+            Drop(other);
+        else if (command == QLatin1String("quit"))
+            Press(Qt::Key_Q, Qt::ControlModifier);
+        else
+            window_->close();
+
+        if (answer.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+        } else {
+            QCOMPARE(messages_->boxes.size(), 1);
+            QCOMPARE(messages_->boxes.front().text,
+                     QStringLiteral("The values shown are not saved in %1. Save them first?")
+                         .arg(QDir::toNativeSeparators(Q(rom))));
+            QCOMPARE(Buttons(), (QStringList{"Cancel", "Discard", "Save"}));
+        }
+        QCOMPARE(ReadWholeFile(rom) != before, saved);
+        if (saved)
+            QCOMPARE(PeekByte(rom, static_cast<std::uint64_t>(EnglishEmerald().c)), 42);
+        const bool stillOnRom =
+            window_->isVisible() && window_->windowTitle().startsWith(QStringLiteral("rom.gba"));
+        QCOMPARE(stillOnRom, open);
+        if (open) {
+            QCOMPARE(level->text(), levelAfter);
+            QCOMPARE(window_->isWindowModified(), answer == QLatin1String("Cancel"));
+        }
+    }
+
+    void editQuestionSpeaksTheLanguage() {
+        SetLanguage(Language::German);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        messages_->answers = {QStringLiteral("Abbrechen")};
+        Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.front().text,
+                 QStringLiteral("Die angezeigten Werte sind nicht in %1 gespeichert. Zuerst "
+                                "speichern?")
+                     .arg(QDir::toNativeSeparators(Q(rom))));
+        QCOMPARE(Buttons(), (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("42"));
+    }
+
+    // The other rival's column replaces only the rival's fields; it asks only when edits of
+    // those would be lost.
+    void rivalOptionAsksOnlyForTheRivalsEdits_data() {
+        QTest::addColumn<QString>("edited"); // the field typed into
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("player's edit: no question")
+            << "txtStarterLevel" << "" << true;
+        QTest::newRow("rival's edit, cancel") << "txtRivalLevel(1)" << "Cancel" << false;
+        QTest::newRow("rival's edit, discard") << "txtRivalLevel(1)" << "Discard" << true;
+    }
+    void rivalOptionAsksOnlyForTheRivalsEdits() {
+        QFETCH(QString, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, switched);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Poke16(rom, static_cast<std::uint64_t>(emerald.bMale) + 55, 25); // male's 1st: Pikachu
+        Open(rom);
+        Type(Edit(edited), QStringLiteral("42"));
+        Leave(Edit(edited));
+        messages_->answers = {answer};
+        auto* male = W<QRadioButton>(QStringLiteral("optMale"));
+        QTest::mouseClick(male, Qt::LeftButton);
+        QCOMPARE(messages_->boxes.size(), answer.isEmpty() ? 0 : 1);
+        QCOMPARE(male->isChecked(), switched);
+        QCOMPARE(W<QRadioButton>(QStringLiteral("optFemale"))->isChecked(), !switched);
+        QCOMPARE(Combo(QStringLiteral("cboList(3)"))->currentText(),
+                 switched ? QStringLiteral("Pikachu") : QStringLiteral("Torchic"));
+        const bool rivalEdit = edited.startsWith(QLatin1String("txtRival"));
+        QCOMPARE(Edit(edited)->text(), rivalEdit && switched ? QStringLiteral("5") : "42");
+        QCOMPARE(window_->isWindowModified(), !(rivalEdit && switched));
+    }
+
+    // "<file>[*] — Kestrel", the marker shown while what is shown differs from the file.
+    void titleNamesTheFileAndItsEdits() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
+        QLineEdit* level = Edit(QStringLiteral("txtStarterLevel"));
+        Type(level, QStringLiteral("42"));
+        QVERIFY(window_->isWindowModified());
+        Type(level, QStringLiteral("5")); // as the file holds it again
+        QVERIFY(!window_->isWindowModified());
+        Type(Combo(QStringLiteral("cboRivalItem(0)")), QStringLiteral("pot"));
+        QVERIFY(window_->isWindowModified());
+        Save();
+        QVERIFY(!window_->isWindowModified());
+        const fs::path text = *dir_ / "notes.gba";
+        std::ofstream(text) << std::string(400, 'x');
+        Open(text);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    // "Saved <file>: N bytes changed" until the next edit.
+    void statusLineSaysWhatASaveChanged() {
+        const QString tagline = Status();
+        const fs::path rom = Retail(EnglishFireRed());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
+        Save();
+        const std::vector<std::uint8_t> after = ReadWholeFile(rom);
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != after[i];
+        QVERIFY(changed > 0);
+        QCOMPARE(Status(), QStringLiteral("Saved %1: %2 bytes changed")
+                               .arg(QDir::toNativeSeparators(Q(rom)))
+                               .arg(changed));
+        QVERIFY(W(QStringLiteral("Label11"))->isEnabled());
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("43"));
+        QCOMPARE(Status(), tagline);
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    // ---- Values the game cannot use ----
+
+    void levelsOutsideTheGameAreRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("starter's level 0") << "txtStarterLevel" << "0" << "the starter's level";
+        QTest::newRow("starter's level 000") << "txtStarterLevel" << "000"
+                                             << "the starter's level";
+        QTest::newRow("rival's level emptied")
+            << "txtRivalLevel(1)" << "" << "the level of the rival's 2nd Pokémon";
+    }
+    void levelsOutsideTheGameAreRefused() {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        const fs::path rom = Retail(EnglishFireRed());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Edit(box), keys);
+        if (keys.isEmpty())
+            QTest::keyClick(Edit(box), Qt::Key_Backspace);
+        Save();
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 was not saved: %2 must be between 1 and "
+                                            "100.")
+                                 .arg(QDir::toNativeSeparators(Q(rom)), field)});
+        QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Edit(box));
+    }
+
+    // The game would hand the player an empty Pokémon: the save asks first.
+    void noPokemonAsTheStarterAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancel") << "Cancel";
+        QTest::newRow("save") << "Save";
+    }
+    void noPokemonAsTheStarterAsksFirst() {
+        QFETCH(QString, answer);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Choose(Combo(QStringLiteral("cboList(1)")), 0);
+        messages_->answers = {answer};
+        Save();
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("In %1, the 2nd Pokéball holds \u201cNo Pokémon\u201d: "
+                                            "the game would give the player an empty Pokémon. "
+                                            "Save all the same?")
+                                 .arg(QDir::toNativeSeparators(Q(rom)))});
+        const std::uint64_t a = static_cast<std::uint64_t>(emerald.a);
+        if (answer == QLatin1String("Cancel")) {
+            QVERIFY(ReadWholeFile(rom) == before);
+            QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(1)")));
+        } else {
+            QCOMPARE(PeekByte(rom, a + 2), 0);
+            QCOMPARE(PeekByte(rom, a + 3), 0);
+        }
+    }
+
+    // The user's own read-only file is made writable only once the user agrees.
+    void ownReadOnlyFileAsksBeforeItIsMadeWritable_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancel") << "Cancel";
+        QTest::newRow("save") << "Save";
+    }
+    void ownReadOnlyFileAsksBeforeItIsMadeWritable() {
+#ifdef _WIN32
+        QSKIP("POSIX modes");
+#else
+        QFETCH(QString, answer);
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(rom, readOnly);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        messages_->answers = {answer};
+        {
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY(asAnyUser.active());
+            Save();
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("%1 is read-only. Make it writable and save?")
+                                 .arg(QDir::toNativeSeparators(Q(rom)))});
+        QCOMPARE(Buttons(), (QStringList{"Cancel", "Save"}));
+        const bool save = answer == QLatin1String("Save");
+        QCOMPARE(ReadWholeFile(rom) != before, save);
+        QCOMPARE((fs::status(rom).permissions() & fs::perms::owner_write) != fs::perms::none, save);
+        QCOMPARE(window_->isWindowModified(), !save);
+#endif
+    }
+
+    // ---- Keys ----
+
+    // A menu command's shortcut works while any field has the focus: no field takes it as
+    // an editing key (under X11 a line edit reads Ctrl+E as "end of line").
+    void shortcutsWorkFromEveryField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        for (const char* field : {"cboList(0)", "txtStarterLevel", "cboHeldItem", "cboList(4)",
+                                  "txtRivalLevel(2)", "cboRivalItem(1)"}) {
+            QTest::addRow("Ctrl+E in %s", field) << field << "mnuExportPatch" << int(Qt::Key_E);
+            QTest::addRow("Ctrl+S in %s", field) << field << "mnuSaveROM" << int(Qt::Key_S);
+        }
+    }
+    void shortcutsWorkFromEveryField() {
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        Open(Retail(EnglishEmerald()));
+        QWidget* control = W(field);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QSignalSpy triggered(Action(action), &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // An Alt+letter that opens no menu is not typed into the field.
+    void altLettersAreNotTyped_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("French Alt+H in a species") << Language::French << "cboList(0)"
+                                                   << int(Qt::Key_H);
+        QTest::newRow("German Alt+Q in a rival's species") << Language::German << "cboList(3)"
+                                                           << int(Qt::Key_Q);
+    }
+    void altLettersAreNotTyped() {
+        QFETCH(Language, language);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        Open(Retail(EnglishEmerald()));
+        QWidget* control = W(field);
+        control->setFocus(Qt::TabFocusReason);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        const QString before = combo ? combo->currentText() : Edit(field)->text();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        QCOMPARE(combo ? combo->currentText() : Edit(field)->text(), before);
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    // ---- A window that fits ----
+
+    // On a screen smaller than the values (run on 1366 x 768 at 150 %, with a window
+    // manager), the window fits the free area and each control is scrolled into view as
+    // the focus reaches it.
+    void everyControlIsReachable() {
+        Open(Retail(EnglishEmerald()));
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(200); // the window manager's frame and placement
+        const QRect area = window_->screen()->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        QVERIFY2(area.contains(frame.topLeft()) && frame.height() <= area.height() + 1 &&
+                     frame.width() <= area.width() + 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                .arg(frame.height()).arg(area.x()).arg(area.y())
+                                .arg(area.width()).arg(area.height())));
+        auto* view = W<QScrollArea>(QStringLiteral("clientView"));
+        QWidget* control = Combo(QStringLiteral("cboList(0)"));
+        control->setFocus(Qt::TabFocusReason);
+        QSet<QWidget*> seen;
+        while (!seen.contains(control)) {
+            seen.insert(control);
+            QVERIFY2(view->widget()->isAncestorOf(control),
+                     qPrintable(QStringLiteral("the focus left the values: ") +
+                                control->objectName() + QLatin1Char(' ') +
+                                QLatin1String(control->metaObject()->className())));
+            const QRect shown(control->mapTo(view->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(view->viewport()->rect().contains(shown),
+                     qPrintable(control->objectName() + QStringLiteral(" is not in view")));
+            QTest::keyClick(control, Qt::Key_Tab);
+            control = QApplication::focusWidget();
+            QVERIFY(control);
+        }
+        QCOMPARE(seen.size(), 16); // the options take the focus on the chosen one only
+    }
+
     void layoutFitsEveryLanguageAndFont_data() {
         QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("rse");
@@ -1526,13 +1915,13 @@ class WindowTest : public QObject {
         QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // Drawn as 577 x 587 pixels for a 9-point font at 96 dpi; larger in proportion. The
         // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
         const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
-                     std::abs(client.height() - 567 * scale) <= 1,
+                     std::abs(client.height() - 587 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
@@ -1586,6 +1975,97 @@ class WindowTest : public QObject {
         verifyAxis(frame.left(), frame.width(), area.left(), area.width());
         verifyAxis(frame.top(), frame.height(), area.top(), area.height());
         QVERIFY(window_->menuBar()->mapToGlobal(QPoint(0, 0)).y() >= area.top());
+    }
+
+    // The rival's later battles, in a ROM that has them (PutLaterBattles): the option is
+    // offered but not chosen for the game's own species; chosen, the save writes what the
+    // core writes with it (whole files compared), says which team it left alone where one
+    // is not as the game has it, and the reload finds the option chosen.
+    void rivalFollowsSavesTheLaterBattles_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("Emerald, female rival") << 0 << false;
+        QTest::newRow("Ruby, a team changed by another tool") << 1 << true;
+        QTest::newRow("FireRed") << 2 << false;
+        QTest::newRow("LeafGreen, a team changed by another tool") << 3 << true;
+    }
+    void rivalFollowsSavesTheLaterBattles() {
+        QFETCH(int, game);
+        QFETCH(bool, damaged);
+        const std::array<Build, 4> builds{EnglishEmerald(), EnglishRuby(), EnglishFireRed(),
+                                          GermanLeafGreen()};
+        const Build& build = builds[static_cast<std::size_t>(game)];
+        const bool rse = build.family == "RSE";
+        const fs::path rom = *dir_ / "rom.gba";
+        MakeRetailRom(rom, build);
+        const LaterLayout layout = PutLaterBattles(rom, build);
+        // The window opens RSE with the female rival.
+        const auto team = std::find_if(layout.teams.begin(), layout.teams.end(),
+                                       [&](const LaterTeam& t) { return t.maleRival == !rse; });
+        QVERIFY(team != layout.teams.end());
+        if (damaged)
+            PokeByte(rom, team->record, PeekByte(rom, team->record) ^ 2);
+
+        Open(rom);
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QVERIFY(follows->isEnabled());
+        QVERIFY(!follows->isChecked());
+        QVERIFY(!window_->isWindowModified());
+        Type(Combo(QStringLiteral("cboList(3)")), QStringLiteral("Squirtle"));
+        Leave(Combo(QStringLiteral("cboList(3)")));
+        QTest::mouseClick(follows, Qt::LeftButton, {}, QPoint(4, follows->height() / 2));
+        QVERIFY(follows->isChecked());
+
+        // What the core writes with the option, on a copy.
+        const fs::path expected = *dir_ / "expected.gba";
+        fs::copy_file(rom, expected);
+        {
+            RomAccess access(expected, RomAccess::Mode::Write);
+            const AcceptedRom accepted = *AcceptRom(access.Header(), !rse);
+            StarterValues values = access.Read(accepted).values;
+            values.species[3] = 7;
+            access.Write(accepted, values, nullptr, true);
+            access.Close();
+        }
+        const auto before = ReadWholeFile(rom);
+        Save();
+        QCOMPARE(ReadWholeFile(rom), ReadWholeFile(expected));
+        const auto changed = DifferingOffsets(before, ReadWholeFile(rom));
+        QCOMPARE(std::count(changed.begin(), changed.end(), team->lastEntry + 4), damaged ? 0 : 1);
+        const QStringList texts = messages_->texts();
+        QCOMPARE(texts.size(), damaged ? 1 : 0);
+        if (damaged)
+            QVERIFY2(texts.front().contains(QStringLiteral("(%1)").arg(team->trainerId)),
+                     qPrintable(texts.front()));
+
+        Press(Qt::Key_F5);
+        QCOMPARE(W<QCheckBox>(QStringLiteral("chkRivalFollows"))->isChecked(), !damaged);
+    }
+
+    // Where the ROM lacks what the option needs, it is not offered, and says why.
+    void rivalFollowsIsUnavailableWithoutTheTables_data() {
+        QTest::addColumn<bool>("trainerTable");
+        QTest::addColumn<int>("why");
+        QTest::newRow("no trainer table") << false << int(kStrNoTrainerTable);
+        QTest::newRow("no evolution table") << true << int(kStrNoEvolutionTable);
+    }
+    void rivalFollowsIsUnavailableWithoutTheTables() {
+        QFETCH(bool, trainerTable);
+        QFETCH(int, why);
+        fs::path rom = *dir_ / "rom.gba";
+        if (trainerTable) {
+            MakeRetailRom(rom, EnglishEmerald());
+            const LaterLayout layout = PutLaterBattles(rom, EnglishEmerald());
+            PokeByte(rom, layout.evolutions + 40, 0); // species 1's entry, which finds it
+        } else {
+            rom = Retail(EnglishEmerald());
+        }
+        Open(rom);
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QVERIFY(!follows->isEnabled());
+        QVERIFY(!follows->isChecked());
+        QCOMPARE(follows->toolTip(), S(why));
+        QVERIFY(messages_->boxes.isEmpty());
     }
 };
 
