@@ -32,7 +32,7 @@ std::error_code NotRegularFileError();
 // seam so that tests can make any single step fail. Each call reports failure through
 // `ec`, never throws.
 class FileOps {
-public:
+  public:
     virtual ~FileOps() = default;
     // Opens an existing regular file without waiting (a pipe never blocks the open) and
     // refuses anything else with NotRegularFileError(); never creates a file. Returns a
@@ -80,7 +80,7 @@ inline constexpr std::chrono::milliseconds kLockWait{2000};
 // (overflow-safe) and where the system's failures become RomError. Everything one
 // operation does to the file goes through this one handle.
 class RomFile {
-public:
+  public:
     // For writing, an open that is refused on the caller's own read-only file clears
     // the read-only mark and opens again (unless `clearReadOnly` is false); no mode
     // changes before that.
@@ -104,20 +104,36 @@ public:
 
     // Throws RomError TooShort when the run does not lie inside the file.
     void RequireRange(std::uint64_t offset, std::uint64_t count) const;
-    // Throws RomError (TooShort, ReadFailed).
+    // Throws RomError (TooShort, ReadFailed). A run of up to kKeptRunLength bytes is kept
+    // until the next write or change of size, and a read inside a kept run is served from
+    // it: one operation reads the header, each region of values and the trainer records'
+    // window once, however many of its steps look at them. The file is locked meanwhile.
     void Read(std::uint64_t offset, std::span<std::uint8_t> out);
     std::uint8_t ReadByte(std::uint64_t offset);
     // Throws RomError WriteFailed (the caller restores); never writes past the end.
     void WriteByte(std::uint64_t offset, std::uint8_t value);
+    void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // How many bytes the last write reached the file with, a failed one too.
+    std::size_t lastWriteDone() const noexcept { return lastWriteDone_; }
     void Sync();  // throws RomError WriteFailed
     void Close(); // throws RomError WriteFailed when writing, ReadFailed otherwise
 
-private:
+    static constexpr std::size_t kKeptRunLength = std::size_t{512} << 10;
+
+  private:
+    struct KeptRun {
+        std::uint64_t offset;
+        std::vector<std::uint8_t> bytes;
+    };
+    bool ReadKept(std::uint64_t offset, std::span<std::uint8_t> out) const;
+
     FileOps& ops_;
     std::filesystem::path path_;
     bool forWriting_;
     int handle_ = -1;
     std::uint64_t size_ = 0;
+    std::vector<KeptRun> kept_; // a few, newest last
+    std::size_t lastWriteDone_ = 0;
 };
 
 // Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes

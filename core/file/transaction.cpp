@@ -9,28 +9,59 @@ namespace kestrel::detail {
 
 namespace {
 
-// Puts back the old byte of every write that was made (all but `failed`), trying each
-// one even when another fails, then syncs; throws the outcome.
-[[noreturn]] void Restore(RomFile& file, std::span<const ByteWrite> made,
-                          std::span<const std::uint8_t> old, std::size_t failed,
-                          const RomError& failure, SaveJournal& journal) {
+// Adjacent positions a save changes, with their bytes before and after it.
+struct Run {
+    std::uint64_t offset;
+    std::vector<std::uint8_t> before, after;
+};
+
+// Each position once, with the byte there now and the last one the save writes, and only
+// where the two differ: what the journal lists and the save writes. By offset.
+std::vector<JournalEntry> ChangedEntries(std::span<const ByteWrite> writes,
+                                         std::span<const std::uint8_t> old) {
+    std::map<std::uint64_t, JournalEntry> last;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const JournalEntry entry{writes[i].offset, old[i], writes[i].value};
+        const auto [at, fresh] = last.try_emplace(writes[i].offset, entry);
+        if (!fresh)
+            at->second.after = writes[i].value;
+    }
+    std::vector<JournalEntry> changed;
+    for (const auto& [offset, entry] : last)
+        if (entry.before != entry.after)
+            changed.push_back(entry);
+    return changed;
+}
+
+std::vector<Run> RunsOf(std::span<const JournalEntry> entries) {
+    std::vector<Run> runs;
+    for (const JournalEntry& entry : entries) {
+        if (runs.empty() || runs.back().offset + runs.back().after.size() != entry.offset)
+            runs.push_back({entry.offset, {}, {}});
+        runs.back().before.push_back(entry.before);
+        runs.back().after.push_back(entry.after);
+    }
+    return runs;
+}
+
+// Puts back the old bytes of the runs in `made`, trying each one even when another
+// fails, then syncs; throws the outcome.
+[[noreturn]] void Restore(RomFile& file, std::span<const Run> made, const RomError& failure,
+                          SaveJournal& journal) {
     std::string again;
-    bool changed = false;
+    const auto note = [&](const RomError& e) { again += (again.empty() ? "" : "; ") + e.detail(); };
     for (std::size_t i = made.size(); i-- > 0;) {
-        if (i == failed)
-            continue;
-        changed = true;
         try {
-            file.WriteByte(made[i].offset, old[i]);
+            file.Write(made[i].offset, made[i].before);
         } catch (const RomError& e) {
-            again += (again.empty() ? "" : "; ") + e.detail();
+            note(e);
         }
     }
-    if (changed) {
+    if (!made.empty()) {
         try {
             file.Sync();
         } catch (const RomError& e) {
-            again += (again.empty() ? "" : "; ") + e.detail();
+            note(e);
         }
     }
     if (!again.empty())
@@ -39,8 +70,18 @@ namespace {
                            "; the journal " + journal.path().string() +
                            " stays, so that the next open puts them back");
     journal.Discard();
-    throw RomError(changed ? RomError::Kind::WriteFailed : RomError::Kind::NotWritten, file.path(),
-                   failure.detail());
+    throw RomError(made.empty() ? RomError::Kind::NotWritten : RomError::Kind::WriteFailed,
+                   file.path(), failure.detail());
+}
+
+JournalContent ContentFor(RomFile& file, std::vector<JournalEntry> entries) {
+    JournalContent content;
+    content.identity = file.Identity();
+    content.size = file.size();
+    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
+        file.Read(kHeaderRunOffset, content.header);
+    content.entries = std::move(entries);
+    return content;
 }
 
 } // namespace
@@ -54,37 +95,25 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     std::transform(writes.begin(), writes.end(), offsets.begin(),
                    [](const ByteWrite& w) { return w.offset; });
     const std::vector<std::uint8_t> old = ReadInRuns(file, offsets); // refuses a short file
+    std::vector<JournalEntry> changed = ChangedEntries(writes, old);
+    if (changed.empty())
+        return; // the file holds every byte already: nothing to write, nothing to journal
+    const std::vector<Run> runs = RunsOf(changed);
+    SaveJournal journal(file.ops(), file.path(), ContentFor(file, std::move(changed)));
 
-    JournalContent content;
-    content.identity = file.Identity();
-    content.size = file.size();
-    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
-        file.Read(kHeaderRunOffset, content.header);
-    // One entry per position: the byte before the save and the last one it writes.
-    std::map<std::uint64_t, std::size_t> entryOf;
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const auto [at, fresh] = entryOf.try_emplace(writes[i].offset, content.entries.size());
-        if (fresh)
-            content.entries.push_back({writes[i].offset, old[i], writes[i].value});
-        else
-            content.entries[at->second].after = writes[i].value;
-    }
-    SaveJournal journal(file.ops(), file.path(), content);
-
-    std::size_t attempted = 0;
+    std::size_t written = 0;
     try {
-        for (const ByteWrite& w : writes) {
-            ++attempted;
-            file.WriteByte(w.offset, w.value);
-        }
+        for (; written < runs.size(); ++written)
+            file.Write(runs[written].offset, runs[written].after);
     } catch (const RomError& failure) {
-        Restore(file, writes.first(attempted), std::span(old).first(attempted), attempted - 1,
-                failure, journal);
+        // A run the system wrote in part is put back with the others.
+        const std::size_t made = written + (file.lastWriteDone() > 0 ? 1 : 0);
+        Restore(file, std::span(runs).first(made), failure, journal);
     }
     try {
         file.Sync();
     } catch (const RomError& failure) {
-        Restore(file, writes, old, writes.size(), failure, journal);
+        Restore(file, runs, failure, journal);
     }
     journal.Discard();
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -103,17 +104,22 @@ TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
     EXPECT_EQ(changed, expected);
 }
 
-TEST_P(FieldMap, WritesOneByteAtATimeInOrderEachPositionOnce) {
+// Each changed byte is written once, adjacent ones in one write, in the order of the file.
+TEST_P(FieldMap, WritesEachChangedRunOnceInOrder) {
     testing::FaultyFileOps ops;
     testing::WriteValues(rom, accepted(), DistinctValues(), &ops);
-    std::vector<std::uint64_t> order, expected;
+    std::vector<std::uint64_t> written;
     for (const auto& w : ops.writes()) {
-        EXPECT_EQ(w.length, 1u);
-        order.push_back(w.offset);
+        EXPECT_TRUE(written.empty() || w.offset > written.back() + 1)
+            << "write at " << w.offset << " is out of order or joins the one before";
+        for (std::size_t i = 0; i < w.length; ++i)
+            written.push_back(w.offset + i);
     }
+    std::vector<std::uint64_t> expected;
     for (const Expected& e : bytes())
         expected.push_back(Absolute(e));
-    EXPECT_EQ(order, expected);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
     EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::Sync), 1);
 }
 
