@@ -68,6 +68,16 @@ class FileOps {
     virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
     virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
     virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+
+    // A new file (a patch, a copy): created exclusively for writing, never over an
+    // existing name nor through a link placed there, with the permissions any new file
+    // gets; its size set (bytes never written read as zeros and need take no space); and
+    // renamed over another name in one step, a link there replaced, not followed, the
+    // rename lasting once it returns where the platform can say so.
+    virtual int CreateNew(const std::filesystem::path& path, std::error_code& ec) = 0;
+    virtual void Resize(int handle, std::uint64_t size, std::error_code& ec) = 0;
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::error_code& ec) = 0;
 };
 
 // The real file system of the platform.

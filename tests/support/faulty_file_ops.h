@@ -38,8 +38,11 @@ class FaultyFileOps final : public detail::FileOps {
         Remove,
         SyncFolder,
         Exists,
+        CreateNew,
+        Resize,
+        Rename,
     };
-    static constexpr std::size_t kStepCount = 13;
+    static constexpr std::size_t kStepCount = 16;
 
     // Fails the `nth` call (counted from 0) of `step` on the ROM with `error`; with
     // `andLater`, every later call of that step fails too. A failing write writes
@@ -93,6 +96,11 @@ class FaultyFileOps final : public detail::FileOps {
     void Remove(const std::filesystem::path& path, std::error_code& ec) override;
     void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override;
     bool Exists(const std::filesystem::path& path, std::error_code& ec) override;
+    // A new file's calls count as the ROM's do (its writes, syncs and closes too).
+    int CreateNew(const std::filesystem::path& path, std::error_code& ec) override;
+    void Resize(int handle, std::uint64_t size, std::error_code& ec) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::error_code& ec) override;
 
   private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
