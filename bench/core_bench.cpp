@@ -13,7 +13,7 @@
 // which is steadier than dividing two separate means. `--benchmark_filter=^$` shows the
 // summary alone.
 #include "kestrel_core.h"
-#include "starters/write_engine.h"
+#include "file/write_engine.h"
 
 #include <benchmark/benchmark.h>
 

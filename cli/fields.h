@@ -2,8 +2,8 @@
 
 // The fourteen values as the command line names them, and the rules that turn a typed
 // value into an index: the same limits as the window's input rules.
-#include "starters/starter_values.h"
-#include "starters/value_rules.h"
+#include "values/starter_values.h"
+#include "values/value_rules.h"
 
 #include <array>
 #include <span>

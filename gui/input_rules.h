@@ -2,8 +2,8 @@
 
 // The rules that keep typed input in the level boxes and combo boxes within what a save
 // can write. The window connects them to its controls; each works on one control.
-#include "rom/family.h"
-#include "starters/value_rules.h"
+#include "image/family.h"
+#include "values/value_rules.h"
 
 #include <QObject>
 #include <QValidator>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "main_layout.h"
-#include "rom/rom_match.h"
-#include "starters/rom_access.h"
-#include "starters/starter_values.h"
+#include "file/rom_access.h"
+#include "image/rom_match.h"
+#include "values/starter_values.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "retail_watch.h"
 
-#include "rom/rom_error.h"
+#include "values/rom_error.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

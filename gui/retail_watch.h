@@ -2,7 +2,7 @@
 
 // The retail check of the loaded ROM, run on a worker thread: it reads the whole file,
 // which opening must not wait for. Nothing is shown until a command asks for the result.
-#include "starters/retail_check.h"
+#include "file/retail_check.h"
 
 #include <QFuture>
 

@@ -2,9 +2,9 @@
 
 // "Export Patch..." and "Save Copy As...": the edited values written somewhere else than
 // into the ROM, which stays untouched.
-#include "rom/rom_match.h"
-#include "starters/rom_access.h"
-#include "starters/starter_values.h"
+#include "file/rom_access.h"
+#include "image/rom_match.h"
+#include "values/starter_values.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "input_rules.h"
 #include "list_combo.h"
 #include "main_layout.h"
-#include "starters/starter_io.h"
-#include "starters/value_rules.h"
+#include "file/starter_io.h"
+#include "values/value_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>

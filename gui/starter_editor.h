@@ -2,8 +2,8 @@
 
 // The fourteen value controls of the main window as one editor: it puts values into
 // them, reads them back, and applies the input rules the window keeps them to.
-#include "rom/family.h"
-#include "starters/starter_values.h"
+#include "image/family.h"
+#include "values/starter_values.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "new_file.h"
 #include "path_text.h"
-#include "rom/rom_file.h"
+#include "file/rom_file.h"
 
 #include <algorithm>
 #include <map>

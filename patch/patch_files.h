@@ -7,7 +7,7 @@
 // regular file", refused without waiting on it).
 #include "file_error.h"
 #include "patch_formats.h"
-#include "starters/starter_io.h"
+#include "file/starter_io.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 // A new copy of a ROM with edited bytes, the original untouched.
 #include "file_error.h"
-#include "starters/starter_io.h"
+#include "file/starter_io.h"
 
 #include <filesystem>
 #include <span>

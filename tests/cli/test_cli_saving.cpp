@@ -6,7 +6,7 @@
 #include "cli_runner.h"
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
-#include "starters/write_engine.h"
+#include "file/write_engine.h"
 #include "synthetic_rom.h"
 
 #include <gtest/gtest.h>

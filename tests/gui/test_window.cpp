@@ -8,7 +8,7 @@
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "starters/write_engine.h"
+#include "file/write_engine.h"
 #include "synthetic_rom.h"
 
 #include <QAbstractItemView>

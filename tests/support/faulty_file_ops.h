@@ -4,7 +4,7 @@
 // that tests can break a write at any one of its steps, or stop it dead at any call as
 // a killed process would stop. It also records what it was asked to do, for checking
 // the order and the extent of reads and writes.
-#include "rom/rom_file.h"
+#include "file/rom_file.h"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,186 @@
+#include "file/retail_check.h"
+
+#include "file/rom_file.h"
+#include "file/trainer_search.h"
+#include "file/write_engine.h"
+#include "image/crc32.h"
+#include "image/rom_header.h"
+#include "image/rom_match.h"
+#include "values/field_map.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// Where these bytes come from. No retail image is shipped, so they are the games' own
+// defaults rather than bytes read from one: the values the window's Default button puts
+// back (the starters and the rival's three Pokémon, all at level 5 and holding nothing),
+// and for RSE the starter's level and item, which the game passes as three Thumb
+// immediates at C: 05 21 (movs r1, #5: the level), 00 22 (movs r2, #0: the item), 00 23
+// (movs r3, #0). A save turns the last into 0x32 (adds r2, #D), so C+5 holds 0x23 before
+// Kestrel touches it. The rival's parties carry no items, so their trainer records hold
+// party flags 0. Should a build differ from these somewhere, its images with only
+// Kestrel's fields changed are reported as modified: "clean" itself rests on the CRC32
+// of the untouched file alone and is never given to a changed one.
+const RetailFields kRseRetailFields{
+    StarterValues{{276, 279, 282, 279, 282, 276}, 5, 0, {5, 5, 5}, {0, 0, 0}}, 0x23, 0};
+const RetailFields kFrlgRetailFields{StarterValues{{1, 7, 4, 4, 1, 7}, 5, 0, {5, 5, 5}, {0, 0, 0}},
+                                     0, 0};
+
+namespace {
+
+constexpr std::uint64_t k16MiB = std::uint64_t{16} << 20;
+
+const RetailImage kKnownImages[] = {
+    {"English Emerald", "BPEE", 0, k16MiB, 0x1F1C08FB, &kRseRetailFields},
+    {"English Ruby v1.0", "AXVE", 0, k16MiB, 0xF0815EE7, &kRseRetailFields},
+    {"English Ruby v1.1", "AXVE", 1, k16MiB, 0x61641576, &kRseRetailFields},
+    {"English Ruby v1.2", "AXVE", 2, k16MiB, 0xAEAC73E6, &kRseRetailFields},
+    {"English Sapphire v1.0", "AXPE", 0, k16MiB, 0x554DEDC4, &kRseRetailFields},
+    {"English Sapphire v1.1", "AXPE", 1, k16MiB, 0xBAFEDAE5, &kRseRetailFields},
+    {"English Sapphire v1.2", "AXPE", 2, k16MiB, 0x9CC4410E, &kRseRetailFields},
+    {"German Ruby v1.0", "AXVD", 0, k16MiB, 0x15E1E280, &kRseRetailFields},
+    {"German Ruby v1.1", "AXVD", 1, k16MiB, 0xCAE89464, &kRseRetailFields},
+    {"German Sapphire v1.0", "AXPD", 0, k16MiB, 0x81370523, &kRseRetailFields},
+    {"German Sapphire v1.1", "AXPD", 1, k16MiB, 0xB0C40C7C, &kRseRetailFields},
+    {"English FireRed v1.0", "BPRE", 0, k16MiB, 0xDD88761C, &kFrlgRetailFields},
+    {"English FireRed v1.1", "BPRE", 1, k16MiB, 0x84EE4776, &kFrlgRetailFields},
+    {"English LeafGreen v1.0", "BPGE", 0, k16MiB, 0xD69C96CC, &kFrlgRetailFields},
+    {"English LeafGreen v1.1", "BPGE", 1, k16MiB, 0xDAFFECEC, &kFrlgRetailFields},
+};
+
+// Big enough that the system's read costs little beside the CRC, small enough to stay in
+// the processor's cache between the read and the CRC.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+// The bytes a retail image of this build holds at Kestrel's positions, by offset.
+std::map<std::uint64_t, std::uint8_t> RetailBytes(detail::RomFile& file, const RomHeader& header,
+                                                  const RetailFields& fields) {
+    std::map<std::uint64_t, std::uint8_t> bytes;
+    for (const bool male : {true, false}) {
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
+            return bytes;
+        const detail::FamilyMap& map = detail::MapForFamily(rom->family);
+        detail::CheckPlaces(file.path(), map, rom->bases);
+        for (const ByteWrite& write :
+             detail::PlanValueWrites(file.path(), map, rom->bases, fields.values))
+            bytes[write.offset] = write.value;
+        const bool rse = rom->family == Family::Rse;
+        if (rse)
+            bytes[rom->bases.giftCode + 5] = fields.giftCodeByte;
+        for (const auto& record :
+             detail::FindRivalRecordsIn(file, map, rom->bases, {true, true, true}))
+            if (record)
+                bytes[*record] = fields.partyFlags;
+        if (!rse) // one rival column
+            break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::span<const RetailImage> KnownRetailImages() {
+    return kKnownImages;
+}
+
+std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
+                                       std::span<const RetailImage> table, std::stop_token stop) {
+    return detail::CheckRetailWith(detail::SystemFileOps(), path, table, std::move(stop));
+}
+
+namespace detail {
+
+std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
+                                           std::span<const RetailImage> table,
+                                           std::stop_token stop) {
+    RomFile file(ops, path, false);
+    std::optional<RetailCheck> check = CheckRetailIn(file, table, std::move(stop));
+    file.Close();
+    return check;
+}
+
+std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
+                                         std::stop_token stop) {
+    const RomHeader header = HeaderFrom(file);
+    std::vector<const RetailImage*> rows;
+    for (const RetailImage& image : table)
+        if (image.code == header.code && std::to_string(image.version) == header.version)
+            rows.push_back(&image);
+
+    const std::uint64_t size = file.size();
+    // Per row, the retail byte at each of Kestrel's positions; the file's own bytes there
+    // are picked up on the way through the file.
+    std::vector<std::map<std::uint64_t, std::uint8_t>> retail;
+    std::map<std::uint64_t, std::uint8_t> found;
+    for (const RetailImage* row : rows) {
+        retail.push_back(row->fields ? RetailBytes(file, header, *row->fields)
+                                     : std::map<std::uint64_t, std::uint8_t>{});
+        for (const auto& [offset, value] : retail.back())
+            if (offset < size)
+                found.emplace(offset, 0);
+    }
+
+    RetailCheck check;
+    std::vector<std::uint8_t> piece(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
+    auto next = found.begin();
+    for (std::uint64_t at = 0; at < size;) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size - at));
+        const std::span<std::uint8_t> bytes(piece.data(), length);
+        file.Read(at, bytes);
+        check.crc32 = Crc32(bytes, check.crc32);
+        for (; next != found.end() && next->first < at + length; ++next)
+            next->second = bytes[static_cast<std::size_t>(next->first - at)];
+        at += length;
+    }
+
+    if (rows.empty())
+        return check;
+    check.image = rows.front();
+    check.state = RetailState::Modified;
+    for (const RetailImage* row : rows) {
+        if (row->size == size && row->crc32 == check.crc32) {
+            check.state = RetailState::Clean;
+            check.image = row;
+            return check;
+        }
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::uint32_t crc = check.crc32;
+        for (const auto& [offset, value] : retail[r])
+            if (offset < size)
+                crc = Crc32AfterXor(crc, size, offset,
+                                    static_cast<std::uint8_t>(found[offset] ^ value));
+        if (rows[r]->size == size && rows[r]->crc32 == crc) {
+            check.state = RetailState::KestrelFieldsChanged;
+            check.image = rows[r];
+            break;
+        }
+    }
+    return check;
+}
+
+} // namespace detail
+
+const char* RetailStateName(RetailState state) {
+    switch (state) {
+    case RetailState::Clean:
+        return "clean";
+    case RetailState::KestrelFieldsChanged:
+        return "kestrel's fields changed";
+    case RetailState::Modified:
+        return "modified";
+    case RetailState::UnknownBuild:
+        return "unknown build";
+    }
+    return "unknown build";
+}
+
+} // namespace kestrel

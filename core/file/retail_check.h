@@ -1,0 +1,83 @@
+#pragma once
+
+// Whether a ROM is an unmodified retail image, told by the CRC32 of the whole file.
+// A patch made from anything else applies to that one file alone.
+#include "values/starter_values.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string_view>
+
+namespace kestrel {
+
+// What a retail image holds at the positions Kestrel writes: the values the game ships
+// with, the byte at C+5 (RSE) and the party flags of the rival's trainer records.
+struct RetailFields {
+    StarterValues values;
+    std::uint8_t giftCodeByte = 0; // RSE: the opcode at C+5, which every save replaces
+    std::uint8_t partyFlags = 0;
+};
+
+// Unmodified builds: RSE starters Treecko, Torchic, Mudkip at level 5 holding nothing,
+// and the rival's Torchic, Mudkip, Treecko in both rival columns; FRLG Bulbasaur,
+// Squirtle, Charmander at level 5 and the rival's Charmander, Bulbasaur, Squirtle.
+extern const RetailFields kRseRetailFields;
+extern const RetailFields kFrlgRetailFields;
+
+// One retail image: its header's game code and version byte, its size and CRC32.
+struct RetailImage {
+    std::string_view name; // for messages, e.g. "English Ruby v1.1"
+    std::string_view code;
+    std::uint8_t version = 0;
+    std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;
+    const RetailFields* fields = nullptr;
+};
+
+// The retail images Kestrel knows (16 MiB each).
+std::span<const RetailImage> KnownRetailImages();
+
+enum class RetailState {
+    Clean,                // the whole file is a known retail image
+    KestrelFieldsChanged, // it would be, with Kestrel's own positions set back
+    Modified,             // a known build, changed elsewhere too (or of another size)
+    UnknownBuild,         // no image of the table has this header's code and version
+};
+
+struct RetailCheck {
+    RetailState state = RetailState::UnknownBuild;
+    std::uint32_t crc32 = 0;            // of the whole file as it is
+    const RetailImage* image = nullptr; // the table's row of this build; null when unknown
+};
+
+// Reads the whole file once, in pieces, and compares it with `table`. Kestrel's own
+// positions are those of every value in both RSE rival columns, C+5, and the party
+// flags of each rival trainer record that can be found. Returns nothing when `stop` was
+// requested before the end. Opens the file for reading on its own, without a lock and
+// without looking for an interrupted save (it never writes): a check beside the window
+// must not hold up a save. Throws RomError NotFound, NoPermission, NotRegularFile (a
+// FIFO or device is refused at once, never waited on), TooShort (no header),
+// ReadFailed.
+std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
+                                       std::span<const RetailImage> table,
+                                       std::stop_token stop = {});
+
+namespace detail {
+class FileOps;
+class RomFile;
+// CheckRetail through the given file layer.
+std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
+                                           std::span<const RetailImage> table,
+                                           std::stop_token stop = {});
+// CheckRetail of a file already open: its header and every byte read through `file`.
+std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
+                                         std::stop_token stop = {});
+} // namespace detail
+
+// "clean", "kestrel's fields changed", "modified", "unknown build".
+const char* RetailStateName(RetailState state);
+
+} // namespace kestrel

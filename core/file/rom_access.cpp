@@ -1,0 +1,185 @@
+#include "file/rom_access.h"
+
+#include "file/journal.h"
+#include "file/rom_file.h"
+#include "file/trainer_search.h"
+#include "file/write_engine.h"
+#include "image/rom_match.h"
+#include "values/field_map.h"
+
+#include <set>
+
+namespace kestrel {
+
+namespace detail {
+
+namespace {
+
+// Every position a save of the file's build writes, for either rival option: the values'
+// bytes and the flags of the rival's trainer records. What a journal of it may list.
+std::set<std::uint64_t> OwnPositions(RomFile& file) {
+    RomHeader header;
+    try {
+        header = HeaderFrom(file);
+    } catch (const RomError&) {
+        return {}; // no header, no build: a save writes nothing here
+    }
+    std::set<std::uint64_t> positions;
+    for (const bool male : {true, false}) {
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
+            continue;
+        const FamilyMap* map = &MapForFamily(rom->family);
+        const Bases& bases = rom->bases;
+        try {
+            CheckPlaces(file.path(), *map, bases);
+        } catch (const RomError&) {
+            continue;
+        }
+        for (const Slot& slot : map->inWriteOrder) {
+            const std::uint64_t p = Place(slot, bases);
+            switch (slot.encoding) {
+            case Encoding::Species:
+            case Encoding::Item:
+                positions.insert({p, p + 1});
+                break;
+            case Encoding::Level:
+                positions.insert(p);
+                break;
+            case Encoding::GiftItem:
+                positions.insert({p + 2, p + 4, p + 5});
+                break;
+            }
+        }
+        try {
+            for (const auto& record : FindRivalRecordsIn(file, *map, bases, {true, true, true}))
+                if (record)
+                    positions.insert(*record);
+        } catch (const RomError&) {
+            // A file too short for the search has no records to write either.
+        }
+    }
+    return positions;
+}
+
+} // namespace
+
+OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
+    file_ = std::make_unique<RomFile>(ops, path, forWriting);
+    if (forWriting) {
+        file_->Lock(true);
+        note_ = RecoverInterruptedSave(*file_, OwnPositions);
+        if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
+            throw RomError(RomError::Kind::JournalKept, path,
+                           note_.journal.string() + ": " + note_.reason);
+        return;
+    }
+    // A shared lock waits for a save by another program to end.
+    file_->Lock(false);
+    if (!JournalPresent(ops, path))
+        return;
+    // A journal with no save running: the save was cut short, and undoing it needs the
+    // file open for writing and locked against every other reader and writer.
+    file_.reset();
+    try {
+        file_ = std::make_unique<RomFile>(ops, path, true, false);
+    } catch (const RomError& error) {
+        if (error.kind() != RomError::Kind::NoPermission)
+            throw;
+        file_ = std::make_unique<RomFile>(ops, path, false);
+        file_->Lock(false);
+        note_ = {RecoveryNote::Outcome::LeftAlone, JournalBeside(path),
+                 "the file cannot be opened for writing to undo it"};
+        return;
+    }
+    file_->Lock(true);
+    note_ = RecoverInterruptedSave(*file_, OwnPositions);
+}
+
+} // namespace detail
+
+RomHeader ReadRomHeader(const std::filesystem::path& path) {
+    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
+    const RomHeader header = detail::HeaderFrom(opened.file());
+    opened.file().Close();
+    return header;
+}
+
+RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
+    : RomAccess(detail::SystemFileOps(), path, mode) {}
+
+RomAccess::RomAccess(detail::FileOps& ops, const std::filesystem::path& path, Mode mode)
+    : path_(path), opened_(std::make_unique<detail::OpenedRom>(ops, path, mode == Mode::Write)) {}
+
+RomAccess::~RomAccess() = default;
+
+const RecoveryNote& RomAccess::recovery() const noexcept {
+    return opened_->recovery();
+}
+
+RomHeader RomAccess::Header() {
+    return detail::HeaderFrom(opened_->file());
+}
+
+StarterRead RomAccess::Read(const AcceptedRom& rom) {
+    return detail::ReadStartersFrom(opened_->file(), detail::MapForFamily(rom.family), rom.bases,
+                                    true);
+}
+
+std::array<std::optional<std::uint64_t>, 3> RomAccess::RivalRecords(const AcceptedRom& rom) {
+    const detail::FamilyMap& map = detail::MapForFamily(rom.family);
+    detail::CheckPlaces(path_, map, rom.bases);
+    return detail::FindRivalRecordsIn(opened_->file(), map, rom.bases, {true, true, true});
+}
+
+std::vector<std::uint8_t> RomAccess::BytesAt(std::span<const std::uint64_t> offsets) {
+    return detail::ReadInRuns(opened_->file(), offsets);
+}
+
+std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values) {
+    const detail::FamilyMap& map = detail::MapForFamily(rom.family);
+    const StarterRead now = detail::ReadStartersFrom(opened_->file(), map, rom.bases, true);
+    return detail::PlanWritesFrom(opened_->file(), map, rom.bases, values, now.giftCodeKnown);
+}
+
+std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const StarterValues& values,
+                                           const StarterRead* loaded) {
+    detail::RomFile& file = opened_->file();
+    // The same title, code and version give the same family and bases: the file is
+    // still the build that was identified.
+    if (AcceptRom(detail::HeaderFrom(file), rom.maleRival) != rom)
+        throw RomError(RomError::Kind::NotLoadedBuild, path_, {});
+    const detail::FamilyMap& map = detail::MapForFamily(rom.family);
+    const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
+    if (loaded && now != *loaded)
+        throw RomError(RomError::Kind::ChangedOnDisk, path_, {});
+    return detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown);
+}
+
+void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
+                      const StarterRead* loaded) {
+    detail::RomFile& file = opened_->file();
+    if (!file.forWriting())
+        throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
+    detail::ApplyWrites(file, PlanSave(rom, values, loaded));
+}
+
+std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,
+                                                  std::stop_token stop) {
+    return detail::CheckRetailIn(opened_->file(), table, std::move(stop));
+}
+
+void RomAccess::Close() {
+    detail::RomFile& file = opened_->file();
+    if (!file.forWriting()) {
+        file.Close();
+        return;
+    }
+    // Every write was synced before the save returned: a failing close cannot undo it.
+    try {
+        file.Close();
+    } catch (const RomError&) {
+    }
+}
+
+} // namespace kestrel

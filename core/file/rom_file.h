@@ -1,0 +1,132 @@
+#pragma once
+
+#include "values/rom_error.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <system_error>
+#include <vector>
+
+namespace kestrel::detail {
+
+// Which file an open handle reaches, so that a journal can name the very file it was
+// written for, whatever path leads there later.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0; // inode; on Windows the file index
+    // When the file was created (nanoseconds), where the system tells: an inode number
+    // freed by a deleted file and reused for a new one does not make it the same file.
+    std::uint64_t birth = 0;
+    bool ownedByUser = true; // the caller's own file (always true on Windows)
+    friend bool operator==(const FileIdentity& l, const FileIdentity& r) {
+        return l.device == r.device && l.index == r.index && l.birth == r.birth;
+    }
+};
+
+// The error an open reports for a folder, a device or a pipe.
+std::error_code NotRegularFileError();
+
+// The system calls the core makes on a ROM file and on a save's journal, behind one
+// seam so that tests can make any single step fail. Each call reports failure through
+// `ec`, never throws.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Opens an existing regular file without waiting (a pipe never blocks the open) and
+    // refuses anything else with NotRegularFileError(); never creates a file. Returns a
+    // handle, or -1.
+    virtual int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) = 0;
+    virtual std::uint64_t Size(int handle, std::error_code& ec) = 0;
+    virtual FileIdentity Identity(int handle, std::error_code& ec) = 0;
+    // Reads or writes exactly `bytes.size()` bytes at `offset`; returns the count done.
+    virtual std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
+                               std::error_code& ec) = 0;
+    virtual std::size_t WriteAt(int handle, std::uint64_t offset,
+                                std::span<const std::uint8_t> bytes, std::error_code& ec) = 0;
+    virtual void Sync(int handle, std::error_code& ec) = 0;
+    virtual void Close(int handle, std::error_code& ec) = 0;
+    // One attempt at an advisory lock held by the handle until it is closed (POSIX
+    // open-file-description locks, Windows LockFileEx). False, without an error, when
+    // another handle holds a lock that conflicts.
+    virtual bool TryLock(int handle, bool exclusive, std::error_code& ec) = 0;
+    // Clears read-only the platform's way, and only on the caller's own file: POSIX
+    // adds the owner's write permission when it is missing, Windows sets the attributes
+    // to normal (clearing hidden, system and archive too) when read-only is set.
+    // Returns whether anything changed; permission_denied for another user's file.
+    virtual bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) = 0;
+
+    // The journal: created exclusively (never over an existing file) for writing,
+    // readable by its owner alone; removed; and its folder synced so that the creation
+    // or removal lasts.
+    virtual int Create(const std::filesystem::path& path, std::error_code& ec) = 0;
+    // Whether anything lies at `path`, a link followed as Open follows it: false only
+    // when nothing is there; any other failure sets `ec` and returns true (something
+    // may be there). One system call where the platform has one; this default opens
+    // and closes.
+    virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
+    virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
+    virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+};
+
+// The real file system of the platform.
+FileOps& SystemFileOps();
+
+// How long an open waits for another program's save to end before it gives up.
+inline constexpr std::chrono::milliseconds kLockWait{2000};
+
+// One open ROM file: the one place where offsets are checked against the file's size
+// (overflow-safe) and where the system's failures become RomError. Everything one
+// operation does to the file goes through this one handle.
+class RomFile {
+public:
+    // For writing, an open that is refused on the caller's own read-only file clears
+    // the read-only mark and opens again (unless `clearReadOnly` is false); no mode
+    // changes before that.
+    RomFile(FileOps& ops, const std::filesystem::path& path, bool forWriting,
+            bool clearReadOnly = true);
+    ~RomFile(); // closes without checking; Close() is the checked form
+    RomFile(const RomFile&) = delete;
+    RomFile& operator=(const RomFile&) = delete;
+
+    std::uint64_t size() const noexcept { return size_; }
+    const std::filesystem::path& path() const noexcept { return path_; }
+    bool forWriting() const noexcept { return forWriting_; }
+    FileOps& ops() const noexcept { return ops_; }
+    FileIdentity Identity();
+
+    // Waits up to kLockWait for the lock; throws RomError Busy when another program
+    // still holds one. Exclusive needs a file opened for writing.
+    void Lock(bool exclusive);
+    // Takes the file's size again (another program may have cut it since the open).
+    void RefreshSize();
+
+    // Throws RomError TooShort when the run does not lie inside the file.
+    void RequireRange(std::uint64_t offset, std::uint64_t count) const;
+    // Throws RomError (TooShort, ReadFailed).
+    void Read(std::uint64_t offset, std::span<std::uint8_t> out);
+    std::uint8_t ReadByte(std::uint64_t offset);
+    // Throws RomError WriteFailed (the caller restores); never writes past the end.
+    void WriteByte(std::uint64_t offset, std::uint8_t value);
+    void Sync();  // throws RomError WriteFailed
+    void Close(); // throws RomError WriteFailed when writing, ReadFailed otherwise
+
+private:
+    FileOps& ops_;
+    std::filesystem::path path_;
+    bool forWriting_;
+    int handle_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+// Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes
+// joined into one read. Results are in the order of `offsets`.
+inline constexpr std::uint64_t kRunGap = 4096;
+std::vector<std::uint8_t> ReadInRuns(RomFile& file, std::span<const std::uint64_t> offsets);
+
+// Maps an error of opening to the kind the user is told about. Nothing has been
+// written when an open fails, so a failed open for writing is NotWritten.
+RomError::Kind OpenErrorKind(const std::error_code& ec, bool forWriting);
+
+} // namespace kestrel::detail

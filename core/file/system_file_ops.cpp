@@ -1,0 +1,402 @@
+// The platform's file calls. POSIX uses pread/pwrite so that no seek state is kept;
+// Windows uses the C runtime's 64-bit seek with read/write on a binary handle.
+#include "file/rom_file.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kestrel::detail {
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+#ifndef _WIN32
+// The size the open's own fstat saw, handed to the first Size of that handle so that an
+// open costs one fstat, not two.
+struct OpenedSize {
+    int handle = -1;
+    std::uint64_t size = 0;
+};
+thread_local OpenedSize openedSize;
+#endif
+
+class SystemOps final : public FileOps {
+public:
+#ifdef _WIN32
+    static std::error_code WindowsError(DWORD err) {
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND)
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        if (err == ERROR_ACCESS_DENIED)
+            return std::make_error_code(std::errc::permission_denied);
+        if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION)
+            return std::make_error_code(std::errc::device_or_resource_busy);
+        return {static_cast<int>(err), std::system_category()};
+    }
+
+    int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override {
+        // A folder cannot be opened this way; a device or pipe is refused by its type.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            ec = NotRegularFileError();
+            return -1;
+        }
+        int handle = -1;
+        const int flags = (forWriting ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT;
+        const errno_t err = _wsopen_s(&handle, path.c_str(), flags, _SH_DENYNO, 0);
+        if (err != 0) {
+            ec = {err, std::generic_category()};
+            return -1;
+        }
+        const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+        if (GetFileType(h) != FILE_TYPE_DISK) {
+            ec = NotRegularFileError();
+            _close(handle);
+            return -1;
+        }
+        return handle;
+    }
+
+    std::uint64_t Size(int handle, std::error_code& ec) override {
+        struct _stat64 info {};
+        if (_fstat64(handle, &info) != 0) {
+            ec = LastError();
+            return 0;
+        }
+        return static_cast<std::uint64_t>(info.st_size);
+    }
+
+    FileIdentity Identity(int handle, std::error_code& ec) override {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(handle)),
+                                        &info)) {
+            ec = WindowsError(GetLastError());
+            return {};
+        }
+        // NTFS's file index carries a sequence number that changes when the index is
+        // reused, so it tells files apart on its own.
+        return {info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, 0, true};
+    }
+
+    std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
+                       std::error_code& ec) override {
+        if (_lseeki64(handle, static_cast<__int64>(offset), SEEK_SET) < 0) {
+            ec = LastError();
+            return 0;
+        }
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const int got = _read(handle, bytes.data() + done,
+                                  static_cast<unsigned>(bytes.size() - done));
+            if (got < 0) {
+                ec = LastError();
+                return done;
+            }
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    std::size_t WriteAt(int handle, std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                        std::error_code& ec) override {
+        if (_lseeki64(handle, static_cast<__int64>(offset), SEEK_SET) < 0) {
+            ec = LastError();
+            return 0;
+        }
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const int put = _write(handle, bytes.data() + done,
+                                   static_cast<unsigned>(bytes.size() - done));
+            if (put <= 0) {
+                ec = put < 0 ? LastError() : std::make_error_code(std::errc::io_error);
+                return done;
+            }
+            done += static_cast<std::size_t>(put);
+        }
+        return done;
+    }
+
+    void Sync(int handle, std::error_code& ec) override {
+        if (_commit(handle) != 0)
+            ec = LastError();
+    }
+
+    void Close(int handle, std::error_code& ec) override {
+        if (_close(handle) != 0)
+            ec = LastError();
+    }
+
+    bool TryLock(int handle, bool exclusive, std::error_code& ec) override {
+        // Windows locks are mandatory for the bytes they cover, so the lock covers one
+        // byte far past any ROM: it keeps other saves out without blocking readers.
+        OVERLAPPED at{};
+        at.OffsetHigh = 0x40000000;
+        const DWORD flags =
+            LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : DWORD{0});
+        if (LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(handle)), flags, 0, 1, 0, &at))
+            return true;
+        const DWORD err = GetLastError();
+        if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING)
+            ec = WindowsError(err);
+        return false;
+    }
+
+    bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            ec = WindowsError(GetLastError());
+            return false;
+        }
+        if ((attributes & FILE_ATTRIBUTE_READONLY) == 0)
+            return false;
+        if (!SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+            ec = WindowsError(GetLastError());
+            return false;
+        }
+        return true;
+    }
+
+    int Create(const std::filesystem::path& path, std::error_code& ec) override {
+        int handle = -1;
+        const errno_t err =
+            _wsopen_s(&handle, path.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_NOINHERIT,
+                      _SH_DENYWR, _S_IREAD | _S_IWRITE);
+        if (err != 0) {
+            ec = {err, std::generic_category()};
+            return -1;
+        }
+        return handle;
+    }
+
+    void Remove(const std::filesystem::path& path, std::error_code& ec) override {
+        if (!DeleteFileW(path.c_str()))
+            ec = WindowsError(GetLastError());
+    }
+
+    void SyncFolder(const std::filesystem::path&, std::error_code&) override {
+        // NTFS journals its own metadata: a created or deleted name lasts without this.
+    }
+#else
+    int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override {
+        // No O_CREAT: a missing file stays missing. O_NONBLOCK so that a pipe does not
+        // wait for a writer. On a regular file the flag changes nothing for reading, so a
+        // handle for reading keeps it (ReadAt copes with a file system that says EAGAIN);
+        // a handle for writing has it cleared once the file is known to be a regular one.
+        const int handle = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC |
+                                                    O_NONBLOCK | O_NOCTTY);
+        if (handle < 0) {
+            ec = errno == EISDIR || errno == ENXIO ? NotRegularFileError() : LastError();
+            return -1;
+        }
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
+            ::close(handle);
+            return -1;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ec = NotRegularFileError();
+            ::close(handle);
+            return -1;
+        }
+        // F_SETFL changes only the status flags, and O_NONBLOCK is the one that was set.
+        if (forWriting && ::fcntl(handle, F_SETFL, 0) != 0) {
+            ec = LastError();
+            ::close(handle);
+            return -1;
+        }
+        openedSize = {handle, static_cast<std::uint64_t>(info.st_size)};
+        return handle;
+    }
+
+    std::uint64_t Size(int handle, std::error_code& ec) override {
+        if (openedSize.handle == handle) {
+            openedSize.handle = -1;
+            return openedSize.size;
+        }
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
+            return 0;
+        }
+        return static_cast<std::uint64_t>(info.st_size);
+    }
+
+    FileIdentity Identity(int handle, std::error_code& ec) override {
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
+            return {};
+        }
+        std::uint64_t birth = 0;
+#ifdef STATX_BTIME
+        struct statx extra {};
+        if (::statx(handle, "", AT_EMPTY_PATH, STATX_BTIME, &extra) == 0 &&
+            (extra.stx_mask & STATX_BTIME) != 0)
+            birth = static_cast<std::uint64_t>(extra.stx_btime.tv_sec) * 1000000000u +
+                    extra.stx_btime.tv_nsec;
+#endif
+        return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                birth, info.st_uid == ::geteuid()};
+    }
+
+    std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
+                       std::error_code& ec) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::pread(handle, bytes.data() + done, bytes.size() - done,
+                                        static_cast<off_t>(offset + done));
+            if (got < 0) {
+                if (errno == EINTR || (errno == EAGAIN && SwitchToBlocking(handle)))
+                    continue;
+                ec = LastError();
+                return done;
+            }
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    // A file system that does honour O_NONBLOCK on a regular file (a network or user-space
+    // one may) says EAGAIN; the handle then waits like any other. True when it was
+    // switched and the read is worth trying again.
+    static bool SwitchToBlocking(int handle) {
+        const int flags = ::fcntl(handle, F_GETFL);
+        return flags >= 0 && (flags & O_NONBLOCK) != 0 &&
+               ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    }
+
+    std::size_t WriteAt(int handle, std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                        std::error_code& ec) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = ::pwrite(handle, bytes.data() + done, bytes.size() - done,
+                                         static_cast<off_t>(offset + done));
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                ec = LastError();
+                return done;
+            }
+            if (put == 0) {
+                ec = std::make_error_code(std::errc::io_error);
+                return done;
+            }
+            done += static_cast<std::size_t>(put);
+        }
+        return done;
+    }
+
+    void Sync(int handle, std::error_code& ec) override {
+        // The data and what it takes to read it back (a new file's size and blocks); a
+        // change of the modification time alone need not wait for the disk.
+#ifdef __linux__
+        if (::fdatasync(handle) != 0)
+#else
+        if (::fsync(handle) != 0)
+#endif
+            ec = LastError();
+    }
+
+    void Close(int handle, std::error_code& ec) override {
+        if (openedSize.handle == handle)
+            openedSize.handle = -1;
+        if (::close(handle) != 0)
+            ec = LastError();
+    }
+
+    bool TryLock(int handle, bool exclusive, std::error_code& ec) override {
+        struct flock lock {};
+        lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+        lock.l_whence = SEEK_SET; // l_start 0, l_len 0: the whole file
+        if (::fcntl(handle, F_OFD_SETLK, &lock) == 0)
+            return true;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            ec = LastError();
+        return false;
+    }
+
+    bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            ec = LastError();
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ec = NotRegularFileError();
+            return false;
+        }
+        if ((info.st_mode & S_IWUSR) != 0)
+            return false;
+        if (info.st_uid != ::geteuid()) {
+            ec = std::make_error_code(std::errc::permission_denied);
+            return false;
+        }
+        if (::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
+            ec = LastError();
+            return false;
+        }
+        return true;
+    }
+
+    int Create(const std::filesystem::path& path, std::error_code& ec) override {
+        const int handle =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (handle < 0)
+            ec = LastError();
+        return handle;
+    }
+
+    void Remove(const std::filesystem::path& path, std::error_code& ec) override {
+        if (::unlink(path.c_str()) != 0)
+            ec = LastError();
+    }
+
+    bool Exists(const std::filesystem::path& path, std::error_code& ec) override {
+        // A failed open would cost a file structure too; a look at the name costs less.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0)
+            return true;
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        ec = LastError();
+        return true;
+    }
+
+    void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override {
+        const int handle = ::open(folder.empty() ? "." : folder.c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0) {
+            ec = LastError();
+            return;
+        }
+        if (::fsync(handle) != 0 && errno != EINVAL) // some file systems cannot sync a folder
+            ec = LastError();
+        ::close(handle);
+    }
+#endif
+};
+
+} // namespace
+
+FileOps& SystemFileOps() {
+    static SystemOps ops;
+    return ops;
+}
+
+} // namespace kestrel::detail

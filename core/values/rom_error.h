@@ -1,0 +1,54 @@
+#pragma once
+
+#include "values/starter_values.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace kestrel {
+
+// The one error of the core. Every file problem and every value that has no byte
+// form ends here; callers turn the kind into a message of their own language.
+class RomError : public std::runtime_error {
+public:
+    enum class Kind {
+        NotFound,       // the file does not exist (nothing is ever created)
+        NoPermission,   // the file exists but cannot be opened as asked
+        TooShort,       // the file ends before a position that must be read or written
+        ReadFailed,     // the system reported an error while reading
+        WriteFailed,    // a write, sync or close failed; every byte was put back
+        RestoreFailed,  // a write failed and putting the old bytes back failed too
+        NoByteForm,     // a value that no byte can hold (such as -1, no selection)
+        NotLoadedBuild, // the file is no longer the build that was identified
+        Busy,           // another program holds the file's lock for a save
+        NotWritten,     // a save failed before the first byte changed; the file is unchanged
+        ChangedOnDisk,  // the file no longer holds the values that were loaded
+        JournalKept,    // an interrupted save's journal that cannot be honoured blocks a save
+        BadOffset,      // an offset text that is no decimal number, or a position outside
+                        // the file offsets: the caller's mistake, the file is not touched
+        NotRegularFile, // a directory, FIFO, device: anything but a plain file
+    };
+
+    RomError(Kind kind, std::filesystem::path path, const std::string& detail);
+    // A value the file cannot hold, or any error that one field is at fault for.
+    RomError(Kind kind, std::filesystem::path path, const std::string& detail, Field field);
+
+    Kind kind() const noexcept { return kind_; }
+    const std::filesystem::path& path() const noexcept { return path_; }
+    // The reason without the path: the system's error text, or the field and value.
+    const std::string& detail() const noexcept { return detail_; }
+    // The field at fault, where one is.
+    const std::optional<Field>& field() const noexcept { return field_; }
+
+private:
+    Kind kind_;
+    std::filesystem::path path_;
+    std::string detail_;
+    std::optional<Field> field_;
+};
+
+const char* KindName(RomError::Kind kind);
+
+} // namespace kestrel
