@@ -1,7 +1,11 @@
 // kestrel-cli as a user runs it, a whole process each time, beside the floor of the same
 // work and beside what other ways of doing it cost:
-//   identify of a 32 MiB image   beside `cat` of it to /dev/null (goal 1.3) and a program
-//                                that reads it and takes ISA-L's CRC32 (where ISA-L was found)
+//   identify of a 16 MiB image   beside `cat` of it to /dev/null (goal 1.3) and a program
+//                                that reads it and takes ISA-L's CRC32 (where ISA-L was found);
+//                                16 MiB as every retail image, so that the whole file is read;
+//                                a clean one (forged to the retail CRC32), and one changed
+//                                elsewhere, for which the rival's trainer records are searched
+//   identify of a 32 MiB image   which no retail image can be: only its header is read
 //   set of one value             beside the same bytes written in place with pwrite and one
 //                                fsync, no lock, no journal (goal 1.5), and beside an atomic
 //                                whole-file replace (read, new file, fsync, rename)
@@ -34,7 +38,7 @@ namespace fs = std::filesystem;
 using kestrel::testing::Build;
 
 constexpr int kRounds = 25;
-constexpr std::uint64_t kSize = std::uint64_t{32} << 20;
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
 using Command = std::vector<std::string>;
 
@@ -70,12 +74,12 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A 32 MiB English Emerald with the values of a retail build, its other bytes random
+// An English Emerald with the values of a retail build, its other bytes random
 // (so that every page is data and the CRC has something to do) except around the
 // positions Kestrel reads, which keep what the synthetic image holds there.
-void MakeImage(const fs::path& path) {
+void MakeImage(const fs::path& path, std::uint64_t size) {
     const Build build = kestrel::testing::EnglishEmerald();
-    kestrel::testing::MakeRetailRom(path, build, kSize);
+    kestrel::testing::MakeRetailRom(path, build, size);
     kestrel::testing::PutRivalRecords(path, build);
     std::vector<std::uint8_t> bytes = kestrel::testing::ReadWholeFile(path);
     const auto kept = [&](std::uint64_t i) {
@@ -169,8 +173,13 @@ int main() {
     fs::create_directories(folder);
     const std::string cli = KESTREL_CLI, baseline = KESTREL_BASELINE;
 
-    const fs::path image = folder / "emerald-32mib.gba";
-    MakeImage(image);
+    const fs::path image = folder / "emerald-16mib.gba", modified = folder / "modified-16mib.gba",
+                   large = folder / "emerald-32mib.gba";
+    MakeImage(image, 16 * kMiB);
+    kestrel::testing::ForceCrc32(image, 0x1F1C08FB); // English Emerald's
+    fs::copy_file(image, modified);
+    kestrel::testing::PokeByte(modified, 0x10000, 0x5A);
+    MakeImage(large, 32 * kMiB);
     const fs::path saved = folder / "saved.gba", written = folder / "written.gba",
                    replaced = folder / "replaced.gba", sparse = folder / "unknown-1gib.gba";
     for (const fs::path& copy : {saved, written, replaced})
@@ -190,16 +199,22 @@ int main() {
     }
 
     std::vector<Pair> pairs;
-    const Command identify{cli, "identify", image.string()};
-    pairs.push_back({"identify 32 MiB / cat", {identify, identify},
-                     {{"/bin/cat", image.string()}, {"/bin/cat", image.string()}}, 1.3});
+    const Command identify{cli, "identify", image.string()}, cat{"/bin/cat", image.string()};
+    pairs.push_back({"identify 16 MiB, clean / cat", {identify, identify}, {cat, cat}, 1.3});
 #ifdef KESTREL_HAVE_ISAL
     const Command isal{baseline, "crc", image.string()};
-    pairs.push_back({"identify 32 MiB / ISA-L CRC32 of the file", {identify, identify},
+    pairs.push_back({"identify 16 MiB, clean / ISA-L CRC32 of it", {identify, identify},
                      {isal, isal}, 0});
-    pairs.push_back({"ISA-L CRC32 of the file / cat", {isal, isal},
-                     {{"/bin/cat", image.string()}, {"/bin/cat", image.string()}}, 0});
+    pairs.push_back({"ISA-L CRC32 of the file / cat", {isal, isal}, {cat, cat}, 0});
 #endif
+    const Command identifyModified{cli, "identify", modified.string()},
+        catModified{"/bin/cat", modified.string()};
+    pairs.push_back({"identify 16 MiB, modified / cat", {identifyModified, identifyModified},
+                     {catModified, catModified}, 0});
+    const Command identifyLarge{cli, "identify", large.string()},
+        catLarge{"/bin/cat", large.string()};
+    pairs.push_back({"identify 32 MiB, no row that size / cat", {identifyLarge, identifyLarge},
+                     {catLarge, catLarge}, 0});
     const Command save[2] = {Join(set, {"starter1=mudkip"}), Join(set, {"starter1=treecko"})};
     const Command write{baseline, "write", written.string()};
     const Command replace{baseline, "replace", replaced.string()};

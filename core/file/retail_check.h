@@ -49,11 +49,21 @@ enum class RetailState {
 
 struct RetailCheck {
     RetailState state = RetailState::UnknownBuild;
-    std::uint32_t crc32 = 0;            // of the whole file as it is
+    std::uint32_t crc32 = 0;            // of the whole file as it is, when crc32Known
     const RetailImage* image = nullptr; // the table's row of this build; null when unknown
+    bool crc32Known = true; // false when the file was not read, as it could match no row
 };
 
-// Reads the whole file once, in pieces, and compares it with `table`. Kestrel's own
+// How much of the file a check reads.
+enum class RetailRead {
+    Always,         // the whole file, so that the CRC32 is known for any file
+    WhenItCanMatch, // nothing past the header when no row of the table has the header's
+                    // build and the file's size: that file is an UnknownBuild, without a
+                    // CRC32 (a disc image dropped by mistake is not read through)
+};
+
+// Reads the whole file once, in pieces, and compares it with `table`; the holes of a
+// sparse file are not read where the system tells where they lie. Kestrel's own
 // positions are those of every value in both RSE rival columns, C+5, and the party
 // flags of each rival trainer record that can be found. Returns nothing when `stop` was
 // requested before the end. Opens the file for reading on its own, without a lock and
@@ -63,7 +73,8 @@ struct RetailCheck {
 // ReadFailed.
 std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
                                        std::span<const RetailImage> table,
-                                       std::stop_token stop = {});
+                                       std::stop_token stop = {},
+                                       RetailRead read = RetailRead::Always);
 
 namespace detail {
 class FileOps;
@@ -71,10 +82,12 @@ class RomFile;
 // CheckRetail through the given file layer.
 std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
                                            std::span<const RetailImage> table,
-                                           std::stop_token stop = {});
+                                           std::stop_token stop = {},
+                                           RetailRead read = RetailRead::Always);
 // CheckRetail of a file already open: its header and every byte read through `file`.
 std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
-                                         std::stop_token stop = {});
+                                         std::stop_token stop = {},
+                                         RetailRead read = RetailRead::Always);
 } // namespace detail
 
 // "clean", "kestrel's fields changed", "modified", "unknown build".

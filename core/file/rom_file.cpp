@@ -134,6 +134,19 @@ void RomFile::RequireRange(std::uint64_t offset, std::uint64_t count) const {
                            std::to_string(size_) + " bytes");
 }
 
+FileOps::DataRun FileOps::DataFrom(int, std::uint64_t offset, std::uint64_t size) {
+    return {offset, size};
+}
+
+FileOps::DataRun RomFile::DataFrom(std::uint64_t offset) {
+    FileOps::DataRun run = ops_.DataFrom(handle_, offset, size_);
+    run.end = std::min(run.end, size_);
+    run.begin = std::clamp(run.begin, offset, run.end);
+    if (run.begin == run.end && run.end < size_)
+        run = {offset, size_}; // an answer that makes no progress: read the rest
+    return run;
+}
+
 void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     RequireRange(offset, out.size());
     std::error_code ec;

@@ -68,6 +68,15 @@ public:
     virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
     virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
     virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+
+    // The first run of data at or after `offset` in a file of `size` bytes: the holes of a
+    // sparse file read as zeros and need not be read where the system can say where they
+    // lie. `begin` is `size` when only a hole is left. This default, for a system that
+    // cannot tell, takes everything from `offset` on as data.
+    struct DataRun {
+        std::uint64_t begin = 0, end = 0;
+    };
+    virtual DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size);
 };
 
 // The real file system of the platform.
@@ -101,6 +110,10 @@ public:
     void Lock(bool exclusive);
     // Takes the file's size again (another program may have cut it since the open).
     void RefreshSize();
+
+    // FileOps::DataFrom of this file, within its size; never fails (a file system that
+    // cannot tell gives everything from `offset` on).
+    FileOps::DataRun DataFrom(std::uint64_t offset);
 
     // Throws RomError TooShort when the run does not lie inside the file.
     void RequireRange(std::uint64_t offset, std::uint64_t count) const;

@@ -272,6 +272,20 @@ public:
         return done;
     }
 
+    // SEEK_DATA and SEEK_HOLE move the handle's offset, which pread does not use.
+    DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override {
+#if defined(SEEK_DATA) && defined(SEEK_HOLE)
+        const off_t data = ::lseek(handle, static_cast<off_t>(offset), SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO ? DataRun{size, size} : DataRun{offset, size};
+        const off_t hole = ::lseek(handle, data, SEEK_HOLE);
+        return {static_cast<std::uint64_t>(data),
+                hole < 0 ? size : static_cast<std::uint64_t>(hole)};
+#else
+        return {offset, size};
+#endif
+    }
+
     // A file system that does honour O_NONBLOCK on a regular file (a network or user-space
     // one may) says EAGAIN; the handle then waits like any other. True when it was
     // switched and the read is worth trying again.

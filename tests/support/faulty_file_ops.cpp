@@ -114,6 +114,11 @@ std::size_t FaultyFileOps::ReadAt(int handle, std::uint64_t offset, std::span<st
     return Real().ReadAt(handle, offset, bytes, ec);
 }
 
+detail::FileOps::DataRun FaultyFileOps::DataFrom(int handle, std::uint64_t offset,
+                                                 std::uint64_t size) {
+    return Real().DataFrom(handle, offset, size);
+}
+
 std::size_t FaultyFileOps::WriteAt(int handle, std::uint64_t offset,
                                    std::span<const std::uint8_t> bytes, std::error_code& ec) {
     const bool journal = Journal(handle);

@@ -93,6 +93,8 @@ class FaultyFileOps final : public detail::FileOps {
     void Remove(const std::filesystem::path& path, std::error_code& ec) override;
     void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override;
     bool Exists(const std::filesystem::path& path, std::error_code& ec) override;
+    // Forwarded as the system answers: it changes nothing and never fails.
+    DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override;
 
   private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
