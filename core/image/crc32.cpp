@@ -5,6 +5,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -264,19 +265,38 @@ std::uint32_t RegisterBy(detail::Crc32Method method, std::uint32_t reg, const st
     return Sliced(reg, p, n);
 }
 
-detail::Crc32Method FastestMethod() {
 #ifdef KESTREL_CRC32_FOLDING
-    __builtin_cpu_init();
+// Asked of the processor directly: two CPUID leaves and the register state the system
+// saves (XGETBV). The compiler's own detection asks for every feature it knows, each
+// CPUID a trap into the host on a virtual machine, which costs a start of kestrel-cli
+// more than the CRC32 of a megabyte.
+detail::Crc32Method FastestMethod() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx))
+        return detail::Crc32Method::Slicing;
+    const bool pclmul = (ecx & bit_PCLMUL) != 0, sse41 = (ecx & bit_SSE4_1) != 0;
+    const bool osxsave = (ecx & bit_OSXSAVE) != 0;
+    if (!pclmul || !sse41)
+        return detail::Crc32Method::Slicing;
 #ifdef KESTREL_CRC32_FOLDING_512
-    if (__builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx512f") &&
-        __builtin_cpu_supports("avx512vl"))
-        return detail::Crc32Method::Folding512;
+    if (osxsave && __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) &&
+        (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512VL) != 0 && (ecx & bit_VPCLMULQDQ) != 0) {
+        unsigned low = 0, high = 0;
+        __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+        constexpr unsigned kSseAvxAndZmmState = 0xE6; // XMM, YMM, opmasks, both ZMM halves
+        if ((low & kSseAvxAndZmmState) == kSseAvxAndZmmState)
+            return detail::Crc32Method::Folding512;
+    }
+#else
+    (void)osxsave;
 #endif
-    if (__builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"))
-        return detail::Crc32Method::Folding128;
-#endif
+    return detail::Crc32Method::Folding128;
+}
+#else
+detail::Crc32Method FastestMethod() {
     return detail::Crc32Method::Slicing;
 }
+#endif
 
 } // namespace
 
