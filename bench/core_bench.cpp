@@ -12,8 +12,8 @@
 // and its baseline in alternating rounds and prints the median of the per-round ratios,
 // which is steadier than dividing two separate means. `--benchmark_filter=^$` shows the
 // summary alone.
+#include "file/rom_file.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,6 @@ using kestrel::ByteWrite;
 
 // English Emerald, male rival.
 constexpr std::uint64_t kA = 5971448, kB = 3201841, kC = 725368;
-const std::string kFamily = "RSE", kAText = "5971448", kBText = "3201841", kCText = "725368";
 
 // Where each of the fourteen values lies: one pread each in the baseline. The gift item's
 // M and D (C+2, C+4) are read as one run of three bytes.
@@ -47,8 +46,19 @@ struct Run {
     std::size_t length;
 };
 const std::array<Run, 14> kValueRuns{{
-    {kA, 2}, {kA + 2, 2}, {kA + 4, 2}, {kB + 55, 2}, {kC, 1}, {kC + 2, 3}, {kB + 53, 1},
-    {kB + 57, 2}, {kB + 111, 2}, {kB + 109, 1}, {kB + 113, 2}, {kB - 1, 2}, {kB - 3, 1},
+    {kA, 2},
+    {kA + 2, 2},
+    {kA + 4, 2},
+    {kB + 55, 2},
+    {kC, 1},
+    {kC + 2, 3},
+    {kB + 53, 1},
+    {kB + 57, 2},
+    {kB + 111, 2},
+    {kB + 109, 1},
+    {kB + 113, 2},
+    {kB - 1, 2},
+    {kB - 3, 1},
     {kB + 1, 2},
 }};
 
@@ -76,8 +86,9 @@ void MakeImage(const fs::path& path, std::uint64_t size) {
     Put(fd, 0xBC, {0});
     Put(fd, kA, {21, 1, 24, 1, 27, 1});
     Put(fd, kC, {0x05, 0x21, 0x00, 0x22, 0x00, 0x23});
-    for (const auto& [level, species] :
-         {std::pair{kB + 53, std::uint8_t{24}}, {kB + 109, std::uint8_t{27}}, {kB - 3, std::uint8_t{21}}}) {
+    for (const auto& [level, species] : {std::pair{kB + 53, std::uint8_t{24}},
+                                         {kB + 109, std::uint8_t{27}},
+                                         {kB - 3, std::uint8_t{21}}}) {
         Put(fd, level, {5});
         Put(fd, level + 2, {species, 1, 0, 0});
     }
@@ -90,7 +101,7 @@ struct Image {
 };
 
 class Images {
-public:
+  public:
     Images() {
         dir_ = fs::temp_directory_path() / ("kestrel-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -98,10 +109,10 @@ public:
                    Image{"1GiB", dir_ / "emerald-1gib.gba"}};
         MakeImage(images_[0].path, std::uint64_t{32} << 20);
         MakeImage(images_[1].path, std::uint64_t{1} << 30);
-        values_ = *kestrel::ReadStarters(images_[0].path, kFamily, kAText, kBText, kCText);
-        rom_ = *kestrel::AcceptRom(kestrel::ReadRomHeader(images_[0].path), true);
-        writes_ = kestrel::PlanStarterWrites(images_[0].path, kFamily, kAText, kBText, kCText,
-                                             values_);
+        kestrel::RomAccess access(images_[0].path, kestrel::RomAccess::Mode::Read);
+        rom_ = *kestrel::AcceptRom(access.Header(), true);
+        values_ = access.Read(rom_).values;
+        writes_ = access.Plan(rom_, values_);
     }
     ~Images() {
         std::error_code ignored;
@@ -112,7 +123,7 @@ public:
     const kestrel::AcceptedRom& rom() const { return rom_; }
     const std::vector<ByteWrite>& writes() const { return writes_; }
 
-private:
+  private:
     fs::path dir_;
     std::array<Image, 2> images_;
     kestrel::StarterValues values_;
@@ -127,10 +138,12 @@ const Images& TheImages() {
 
 // The real file layer with a sync that does nothing: the write without the disk.
 class NoSyncOps final : public kestrel::detail::FileOps {
-public:
+  public:
     using Ops = kestrel::detail::FileOps;
     Ops& real = kestrel::detail::SystemFileOps();
-    int Open(const fs::path& p, bool w, std::error_code& ec) override { return real.Open(p, w, ec); }
+    int Open(const fs::path& p, bool w, std::error_code& ec) override {
+        return real.Open(p, w, ec);
+    }
     std::uint64_t Size(int h, std::error_code& ec) override { return real.Size(h, ec); }
     std::size_t ReadAt(int h, std::uint64_t o, std::span<std::uint8_t> b,
                        std::error_code& ec) override {
@@ -249,10 +262,10 @@ void Register() {
             const std::string who = core ? "Core" : "Baseline";
             benchmark::RegisterBenchmark(("IdentifyRead/" + size + "/" + who).c_str(),
                                          BM_IdentifyRead, i, core ? 0 : 1);
-            benchmark::RegisterBenchmark(("Write/" + size + "/" + who).c_str(), BM_Write, i,
-                                         core, true);
-            benchmark::RegisterBenchmark(("WriteNoSync/" + size + "/" + who).c_str(), BM_Write,
-                                         i, core, false);
+            benchmark::RegisterBenchmark(("Write/" + size + "/" + who).c_str(), BM_Write, i, core,
+                                         true);
+            benchmark::RegisterBenchmark(("WriteNoSync/" + size + "/" + who).c_str(), BM_Write, i,
+                                         core, false);
         }
     }
 }

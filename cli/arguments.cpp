@@ -244,7 +244,7 @@ Fields:
   In FRLG a rival's species is written to both places the game keeps it.
 
 Values:
-  Levels are numbers from 0 to 100. Species (0 to 410) and items (0 to 374) are an
+  Levels are numbers from 1 to 100. Species (0 to 410) and items (0 to 374) are an
   index or a name; names ignore case and accents ("poke ball" is Poké Ball), and
   a unique beginning is enough ("mud" is Mudkip). A whole name wins over longer ones
   ("mew" is Mew, not Mewtwo); a beginning that fits several names is refused with

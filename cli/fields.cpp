@@ -148,12 +148,13 @@ int ResolveValue(const FieldSpec& field, std::string_view text, bool rseFamily) 
         throw ValueRefused("no value given");
     if (field.kind == ValueKind::Level) {
         if (!LooksNumeric(text))
-            throw ValueRefused(Quoted(text) + " is not a level: give a number from 0 to " +
-                               std::to_string(kMaxLevel));
+            throw ValueRefused(Quoted(text) + " is not a level: give a number from " +
+                               std::to_string(kMinLevel) + " to " + std::to_string(kMaxLevel));
+        // Level 0 is no level of the game: it breaks its level-up.
         const int level = ParseNumber(text);
-        if (level < 0 || level > kMaxLevel)
-            throw ValueRefused("level " + std::string(text) + " is out of range 0 to " +
-                               std::to_string(kMaxLevel));
+        if (level < kMinLevel || level > kMaxLevel)
+            throw ValueRefused("level " + std::string(text) + " is out of range " +
+                               std::to_string(kMinLevel) + " to " + std::to_string(kMaxLevel));
         return level;
     }
 

@@ -16,13 +16,17 @@ std::string RefusalReason(const RomHeader& header, const BuildMatch& match) {
         return {};
     std::string reason;
     auto add = [&](const std::string& part) { reason += (reason.empty() ? "" : ", ") + part; };
+    if (!header.complementMatches)
+        add("not a Game Boy Advance ROM (its header's complement byte does not match)");
+    const bool headerPartUnknown =
+        !match.language || *match.language == GameLanguage::Unknown || !match.family;
     if (!match.language)
         add("unknown code");
     else if (*match.language == GameLanguage::Unknown)
         add("unknown language letter");
     if (!match.family)
         add("unknown title");
-    if (reason.empty())
+    if (!headerPartUnknown)
         add(std::string(LanguageEnglishName(*match.language)) + " " + std::string(match.game) +
             " version " + header.version + " has no offset row");
     return reason;
@@ -46,7 +50,11 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::BadOffset:
     case RomError::Kind::ChangedOnDisk:
     case RomError::Kind::JournalKept:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::Refused:
         return kExitRefused;
+    case RomError::Kind::IsInput:
+        return kExitUsage;
     case RomError::Kind::NotFound:
     case RomError::Kind::NoPermission:
     case RomError::Kind::NotRegularFile:
@@ -55,6 +63,7 @@ int ExitCodeOf(RomError::Kind kind) {
     case RomError::Kind::RestoreFailed:
     case RomError::Kind::Busy:
     case RomError::Kind::NotWritten:
+    case RomError::Kind::ChangedWhileRead:
         return kExitInputOutput;
     }
     return kExitInputOutput;

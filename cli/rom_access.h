@@ -71,6 +71,8 @@ class RomAccess {
     std::vector<ByteChange> PlannedChanges(const StarterValues& values);
     // Whether the file is a clean retail image: reads the whole file through the handle.
     std::optional<RetailCheck> Retail() { return file_->CheckRetail(KnownRetailImages()); }
+    // The one handle every read of the file goes through (a patch is made through it).
+    kestrel::RomAccess& handle() { return *file_; }
     // All or nothing, as the core writes, after checking that the file is still the
     // build that was identified.
     void Write(const StarterValues& values);

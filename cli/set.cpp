@@ -10,7 +10,6 @@
 namespace kestrel::cli {
 
 namespace fs = std::filesystem;
-using patch::PatchInput;
 
 namespace {
 
@@ -67,12 +66,8 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
         const fs::path& path = rom.path();
         RefuseOverwritingInput(*args.patchOut, {path});
         const RetailCheck retail = *rom.Retail();
-        // Only BPS needs the whole file, for its CRC32s.
-        const PatchInput input =
-            *args.patchFormat == PatchFormat::Bps
-                ? patch::ScanWithRuns(path, patch::RunsOf(changes))
-                : PatchInput{fs::file_size(path), patch::RunsOf(changes), 0, 0};
-        patch::WritePatchFile(*args.patchOut, patch::MakePatch(*args.patchFormat, input, path));
+        patch::WritePatchFile(*args.patchOut,
+                              patch::MakeEditPatch(rom.handle(), changes, *args.patchFormat).bytes);
         progress.done = "the patch " + PathText(*args.patchOut) + " was written, " +
                         Bytes(changes.size()) + " changed";
         out << PathText(*args.patchOut) << ": patch written, " << Bytes(changes.size())

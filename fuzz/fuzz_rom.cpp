@@ -1,8 +1,7 @@
-// Feeds arbitrary files through the header reader, the identification and the readers.
-// The input is the ROM file itself; its first 82 bytes (below the header at 0xA0) also
-// steer the run: family, bases as numbers or as raw text, values for a planned write.
-// Only RomError may escape the core (for bases that are not decimal text too); anything
-// else, or any sanitizer report, is a finding.
+// Feeds arbitrary files through the header reader, the identification and the readers,
+// all through RomAccess. The input is the ROM file itself; its first 82 bytes (below the
+// header at 0xA0) also steer the run: family, bases, values for a planned write. Only
+// RomError may escape the core; anything else, or any sanitizer report, is a finding.
 #include "kestrel_core.h"
 
 #include <unistd.h>
@@ -20,8 +19,8 @@ namespace fs = std::filesystem;
 
 const fs::path& RomPath() {
     static const fs::path path = [] {
-        fs::path p = fs::temp_directory_path() /
-                     ("kestrel-fuzz-" + std::to_string(::getpid()) + ".gba");
+        fs::path p =
+            fs::temp_directory_path() / ("kestrel-fuzz-" + std::to_string(::getpid()) + ".gba");
         std::atexit([] {
             std::error_code ignored;
             fs::remove(RomPath(), ignored);
@@ -53,8 +52,7 @@ struct Input {
     }
 };
 
-template <typename Step>
-void Guarded(Step&& step) {
+template <typename Step> void Guarded(Step&& step) {
     try {
         step();
     } catch (const kestrel::RomError&) {
@@ -85,47 +83,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The identification road, as the window takes it.
     std::optional<kestrel::RomHeader> header;
-    Guarded([&] { header = kestrel::ReadRomHeader(rom); });
-    if (header) {
+    Guarded([&] {
+        kestrel::RomAccess file(rom, kestrel::RomAccess::Mode::Read);
+        header = file.Header();
         if (header->title.size() != 12 || header->code.size() != 4 || header->version.empty())
             std::abort();
         for (const bool male : {true, false}) {
-            // The text interface must accept exactly what the typed one does.
-            const kestrel::RomMatch match = kestrel::MatchRom(*header, male);
+            const kestrel::BuildMatch match = kestrel::IdentifyBuild(*header, male);
             const std::optional<kestrel::AcceptedRom> accepted = kestrel::AcceptRom(*header, male);
             if (match.accepted() != accepted.has_value())
                 std::abort();
             if (accepted)
-                Guarded([&] { kestrel::ReadStarters(rom, accepted->family, accepted->bases); });
+                Guarded([&] { file.Read(*accepted); });
         }
-    }
+    });
 
     // Headers no file gives: fields of any length taken from the input.
-    kestrel::MatchRom(kestrel::RomHeader{in.text(16, in.byte(1) % 16), in.text(32, in.byte(2) % 6),
-                                         in.text(40, in.byte(3) % 4)},
-                      (in.byte(1) & 0x80) != 0);
+    kestrel::IdentifyBuild(kestrel::RomHeader{in.text(16, in.byte(1) % 16),
+                                              in.text(32, in.byte(2) % 6),
+                                              in.text(40, in.byte(3) % 4)},
+                           (in.byte(1) & 0x80) != 0);
 
     // Arbitrary families and bases: small numbers, so that the file often covers every
-    // position, or raw text for the decimal parser.
-    static const char* const kFamilies[] = {"", "R", "RSE", "FRLG", "xyz", "FRLGX"};
-    const std::string family = kFamilies[in.byte(0) % 6];
-    std::string a, b, c;
-    if ((in.byte(0) & 0x80) != 0) {
-        a = in.text(44, 20);
-        b = in.text(64, 6);
-        c = in.text(70, 6);
-    } else {
-        const unsigned span = static_cast<unsigned>(size) + 64;
-        a = std::to_string(in.word(2) % span);
-        b = std::to_string(in.word(4) % span);
-        c = std::to_string(in.word(6) % span);
-    }
+    // position, or numbers near the largest, for the checks of the places.
+    kestrel::AcceptedRom any;
+    any.family = (in.byte(0) & 1) != 0 ? kestrel::Family::Frlg : kestrel::Family::Rse;
+    const std::uint64_t span = (in.byte(0) & 0x80) != 0 ? UINT64_MAX : std::uint64_t{size} + 64;
+    any.bases = {in.word(2) % span, in.word(4) % span, in.word(6) % span};
+    if ((in.byte(0) & 0x80) != 0)
+        any.bases.rival = UINT64_MAX - in.word(4);
     std::optional<kestrel::StarterValues> values;
-    Guarded([&] { values = kestrel::ReadStarters(rom, family, a, b, c); });
-    Guarded([&] { kestrel::FindRivalRecords(rom, family, b); });
     Guarded([&] {
+        kestrel::RomAccess file(rom, kestrel::RomAccess::Mode::Read);
+        Guarded([&] { values = file.Read(any).values; });
+        Guarded([&] { file.RivalRecords(any); });
         try {
-            kestrel::PlanStarterWrites(rom, family, a, b, c, values ? *values : ValuesFrom(in));
+            file.Plan(any, values ? *values : ValuesFrom(in));
         } catch (const kestrel::RomError& e) {
             // Every value read from a file has a byte form: it must be writable back.
             if (values && e.kind() == kestrel::RomError::Kind::NoByteForm)

@@ -5,6 +5,13 @@
 #include "string_ids.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +38,34 @@ bool OpenWithPlatformViewer(const QString& path) {
 QString Text(int id, const char* english) {
     const QString text = S(id);
     return text.isEmpty() ? QString::fromUtf8(english) : text;
+}
+
+// The Readme in a window of Kestrel's own, where no viewer of the platform opens it:
+// read-only text in the platform's fixed font, about 80 columns by 30 lines.
+bool ShowReadmeWindow(QWidget* owner, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QDialog window(owner);
+    window.setObjectName(QStringLiteral("readmeWindow"));
+    window.setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" \u2014 Kestrel"));
+    auto* text = new QPlainTextEdit(QString::fromUtf8(file.readAll()), &window);
+    text->setObjectName(QStringLiteral("readmeText"));
+    text->setReadOnly(true);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* buttons = new QDialogButtonBox(&window);
+    QPushButton* close = buttons->addButton(S(kStrCloseButton), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("readmeClose"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    const QFontMetrics metrics(text->font());
+    window.resize(metrics.horizontalAdvance(QLatin1Char('M')) * 84, metrics.lineSpacing() * 32);
+    close->setFocus();
+    window.exec();
+    return true;
 }
 
 } // namespace
@@ -74,7 +109,7 @@ void ShowReadme(QWidget* owner) {
         if (!QFileInfo(place).isFile())
             continue;
         const bool opened = g_opener ? g_opener(place) : OpenWithPlatformViewer(place);
-        if (!opened) {
+        if (!opened && !ShowReadmeWindow(owner, place)) {
             QMessageBox::warning(owner, QStringLiteral("Kestrel"),
                                  S(kStrViewerNotStarted).arg(QDir::toNativeSeparators(place)));
         }

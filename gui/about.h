@@ -11,7 +11,8 @@ namespace kestrel {
 
 // "About": the modal AboutDialog, owned by `owner`.
 void ShowAbout(QWidget* owner);
-// "Readme": opens Readme.txt with the platform's viewer; warns when it cannot be found.
+// "Readme": opens Readme.txt with the platform's viewer, or where none starts shows it in
+// a window of its own; warns when it cannot be found or read.
 void ShowReadme(QWidget* owner);
 
 // The places ShowReadme tries, in order: beside the program, the documentation folder

@@ -49,7 +49,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About Kestrel"));
     setProperty(kStringIdProperty, kStrAboutTitle);
     setModal(true);
     // The window was drawn dropping the remainder of a pixel; it grows with its font.
@@ -91,12 +91,13 @@ AboutDialog::AboutDialog(QWidget* owner)
     compatibleCaption_->move(px(120), px(2040));
     compatibleRoms_ =
         AddLabel(this, "Label3",
-                 QStringLiteral("Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, "
+                 QStringLiteral("Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, "
                                 "English, Italian, Spanish, French and German)"),
                  kStrCompatibleRoms);
     compatibleRoms_->setWordWrap(true);
 
-    credit_ = AddLabel(this, "Label12", QStringLiteral("Kestrel \u2014 free starter editor"), 0);
+    credit_ = AddLabel(this, "Label12", QStringLiteral("Kestrel \u2014 free starter editor"),
+                       kStrTagline);
     credit_->setEnabled(false);
     credit_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -116,9 +117,8 @@ AboutDialog::AboutDialog(QWidget* owner)
 QString AboutDialog::VersionText(const QString& version) {
     const QVersionNumber number = QVersionNumber::fromString(version);
     return QStringLiteral("%1.%2.%3")
-        .arg(number.majorVersion())
-        .arg(number.minorVersion())
-        .arg(number.microVersion());
+        .arg(QString::number(number.majorVersion()), QString::number(number.minorVersion()),
+             QString::number(number.microVersion()));
 }
 
 // The captions were laid out for a small fixed font; the platform's font and the
@@ -147,7 +147,7 @@ void AboutDialog::fitLabels() {
         box.setHeight(std::clamp(needed, box.height(), bottomLimit - box.top()));
         label->setGeometry(box);
     };
-    wrap(description_, px(1800, 1485, 4695, 435), px(2040) - px.pixels(2));
+    wrap(description_, px(1800, 1485, 5025, 435), px(2040) - px.pixels(2));
     wrap(compatibleRoms_, px(1800, 2040, 5025, 555), px(2880) - px.pixels(2));
 
     credit_->adjustSize();

@@ -88,6 +88,10 @@ ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(pare
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMaxVisibleItems(16);
     setCurrentIndex(0);
+    connectTextRules();
+}
+
+void ListCombo::connectTextRules() {
     // As in the platform's own combo boxes, editing the text drops the selection: the
     // index then says what the text names only once the rules have matched it.
     // A whole entry put in the field (chosen, matched from typing, loaded) that is wider

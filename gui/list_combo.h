@@ -21,6 +21,7 @@ class ListCombo : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    void connectTextRules();
     int textFieldWidth() const;
 };
 

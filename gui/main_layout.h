@@ -1,6 +1,7 @@
 #pragma once
 
-// The controls of the main window and where they sit, in twips as the window was drawn.
+// The main window's menus, ROM information and status line, and where they sit, in
+// twips as the window was drawn.
 #include "twips.h"
 
 #include <QRect>
@@ -9,17 +10,13 @@
 #include <vector>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMainWindow;
 class QMenu;
-class QPushButton;
-class QRadioButton;
+class QScrollArea;
+class QWidget;
 
 namespace kestrel {
-
-class ListCombo;
 
 // The client area below the menu bar.
 inline constexpr int kClientWidthTwips = 8655;
@@ -44,21 +41,14 @@ struct MainControls {
     std::array<QLabel*, 6> romInfoRow{};
     static constexpr std::array<int, 6> kRomInfoLeft{240, 960, 3480, 4200, 5640, 7080};
 
-    std::array<QGroupBox*, 3> ballFrames{};  // fraPokeball1..3
-    std::array<QGroupBox*, 3> rivalFrames{}; // fraRival1..3
-    std::array<ListCombo*, 6> cboList{};
-    QLineEdit* txtStarterLevel = nullptr;
-    ListCombo* cboHeldItem = nullptr;
-    QLabel* starterLevelCaption = nullptr; // Label2
-    QLabel* starterItemCaption = nullptr;  // Label3
-    QPushButton* cmdDefault = nullptr;
-
-    QRadioButton* optMale = nullptr;
-    QRadioButton* optFemale = nullptr;
-    std::array<QLineEdit*, 3> txtRivalLevel{};
-    std::array<ListCombo*, 3> cboRivalItem{};
-    // "Level" and "Item" of the rival frames: Label4/Label5, Label8/Label7, Label10/Label9.
-    std::array<QLabel*, 6> rivalCaptions{};
+    // The window's area below the menu bar, as it was drawn, inside the view that
+    // scrolls it where the screen is smaller.
+    QWidget* client = nullptr;
+    QScrollArea* view = nullptr;
+    // The line below the values: the tagline, or what the last command did.
+    QLabel* statusLine = nullptr;
+    // Shown in place of the ROM information while no file has been opened.
+    QLabel* romHint = nullptr;
 
     // Every label, to fit each to its text once its caption is known.
     std::vector<QLabel*> labels;
@@ -66,15 +56,19 @@ struct MainControls {
     // Pixels per twip for the window's font, fixed when the window is built.
     TwipScale px;
 
-    // Builds the menus and controls into `window`, in their initial (Empty) state.
+    // Builds the menus, the ROM information and the status line into `window`, in
+    // their initial (Empty) state; the values are built into `client` by their editor.
     void setupUi(QMainWindow* window);
-    // Fits every label to its caption once the captions are known; see the definition.
+    // Fits every label to its caption once the captions are known.
     void fitLabels();
     // Places the ROM information captions and values after a value has changed.
     void fitRomInfo();
-    // Gives the fields, options and "Default" their accessible names from the captions
-    // once these are in the window's language.
-    void nameFields();
+
+  private:
+    void addMenus(QMainWindow* window);
+    void addClient(QMainWindow* window);
+    void addRomInfo();
+    void addStatusLine();
 };
 
 } // namespace kestrel

@@ -2,20 +2,19 @@
 
 #include "about.h"
 #include "file_paths.h"
-#include "kestrel_core.h"
+#include "key_guard.h"
 #include "list_combo.h"
 #include "localiser.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
 #include "retail_watch.h"
-#include "rom_export.h"
 #include "starter_editor.h"
 #include "string_ids.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,14 +22,20 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 
-#include <filesystem>
+#include <algorithm>
 #include <variant>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace kestrel {
 namespace {
@@ -48,32 +53,40 @@ QString LanguageLabel(GameLanguage language) {
     return S(kStrJapanese + static_cast<int>(language));
 }
 
-// What one open of a ROM found: a save cut short that it undid, the header, and for an
-// accepted build its values or why they could not be read.
-struct LoadedFile {
-    RecoveryNote recovery;
-    RomHeader header;
-    std::optional<AcceptedRom> rom;
-    std::optional<StarterRead> read;
-    std::optional<RomError> readError;
-};
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
-// Reads everything through one open and closes the file before any box is shown, since
-// another program's save waits while it is open. Throws RomError when the file cannot be
-// opened or its header read.
-LoadedFile LoadFile(const std::filesystem::path& path, bool maleRival) {
-    RomAccess file(path, RomAccess::Mode::Read);
-    LoadedFile loaded{file.recovery(), file.Header(), {}, {}, {}};
-    loaded.rom = AcceptRom(loaded.header, maleRival);
-    if (loaded.rom) {
-        try {
-            loaded.read = file.Read(*loaded.rom);
-        } catch (const RomError& error) {
-            loaded.readError = error;
-        }
-    }
-    file.Close();
-    return loaded;
+enum class Answer { Save, Discard, Cancel };
+
+// A question with the window's own buttons, in its language; Escape is Cancel.
+Answer Ask(QWidget* owner, const QString& text, bool offerDiscard) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kestrel"), text, QMessageBox::NoButton,
+                    owner);
+    QPushButton* save = box.addButton(S(kStrSaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        offerDiscard ? box.addButton(S(kStrDiscardButton), QMessageBox::DestructiveRole) : nullptr;
+    QPushButton* cancel = box.addButton(S(kStrCancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return Answer::Save;
+    return discard && box.clickedButton() == discard ? Answer::Discard : Answer::Cancel;
+}
+
+// The caller's own file that a save would make writable: only such a file's mode is
+// changed, so only then is there something to ask.
+bool IsOwnReadOnlyFile(const QString& path) {
+    // The mode itself, not whether this process may write: root may write any file.
+    const QFileInfo info(path);
+    if (!info.exists() || info.permission(QFileDevice::WriteOwner))
+        return false;
+#ifdef _WIN32
+    return true;
+#else
+    return info.ownerId() == ::geteuid();
+#endif
 }
 
 } // namespace
@@ -94,24 +107,25 @@ QIcon ProgramIcon() {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowCloseButtonHint),
       dialogFolder_(QDir::homePath()), retail_(std::make_unique<RetailWatch>()) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Kestrel"));
     ui_.setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
-    editor_ = new StarterEditor(ui_, this);
+    editor_ = new StarterEditor(ui_.client, ui_.px, this);
+    new KeyGuard(this, editor_->controls());
     connectCommands();
 
     // The load handler: icon, then captions.
     setWindowIcon(ProgramIcon());
     LocalizeForm(this);
+    tagline_ = ui_.statusLine->text();
     ui_.fitLabels();
-    ui_.nameFields();
-
-    adjustSize();
-    PlaceOnScreen(this);
+    FitValueCaptions(editor_->controls(), ui_.px);
+    NameValueFields(editor_->controls());
+    showRomHint(true);
+    updateTitle();
+    fitToScreen();
 }
 
 MainWindow::~MainWindow() = default;
@@ -125,19 +139,53 @@ void MainWindow::connectCommands() {
     connect(ui_.mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(ui_.mnuReadme, &QAction::triggered, this, &MainWindow::showReadme);
     connect(ui_.mnuInfo, &QAction::triggered, this, &MainWindow::showAbout);
+    const ValueControls& values = editor_->controls();
     // clicked, not toggled: selecting optFemale from resetEditor is no click.
-    connect(ui_.optMale, &QRadioButton::clicked, this, &MainWindow::rivalOptionClicked);
-    connect(ui_.optFemale, &QRadioButton::clicked, this, &MainWindow::rivalOptionClicked);
-    connect(ui_.cmdDefault, &QPushButton::clicked, this, &MainWindow::applyDefaults);
+    connect(values.optMale, &QRadioButton::clicked, this, &MainWindow::rivalOptionClicked);
+    connect(values.optFemale, &QRadioButton::clicked, this, &MainWindow::rivalOptionClicked);
+    connect(values.cmdDefault, &QPushButton::clicked, this, &MainWindow::applyDefaults);
+    connect(editor_, &StarterEditor::edited, this, [this] {
+        if (editor_->isModified())
+            setStatus(QString());
+        updateTitle();
+    });
+    // A control that takes the focus is scrolled into view where the window is smaller
+    // than its values.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && ui_.client->isAncestorOf(now))
+            ui_.view->ensureWidgetVisible(now, ui_.px.pixels(8), ui_.px.pixels(8));
+    });
+}
+
+// As large as the values where the screen has room for them, else as large as the
+// screen's free area allows, the values scrolling inside; never larger than the values.
+// A scroll bar that is needed along one edge is given room beside the values, so that it
+// does not make a second one needed.
+void MainWindow::fitToScreen() {
+    const QSize full = ui_.client->size() + QSize(0, menuBar()->sizeHint().height());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
+    const QSize room = AvailableClientSize(this);
+    QSize size = full.boundedTo(room);
+    if (size.height() < full.height())
+        size.setWidth(std::min(full.width() + bar, room.width()));
+    if (size.width() < full.width())
+        size.setHeight(std::min(full.height() + bar, room.height()));
+    setMaximumSize(full + QSize(bar, bar));
+    setMinimumSize(full.boundedTo(QSize(ui_.px.pixels(200), ui_.px.pixels(150))));
+    resize(size);
+    PlaceOnScreen(this);
 }
 
 QString MainWindow::RomFilter() {
-    return QStringLiteral("GameBoy Advance ROMs (*.gba *.agb *.bin);;All files (*)");
+    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") + S(kStrAllFilesFilter) +
+           QStringLiteral(" (*)");
 }
 
 // ---- Commands ----
 
 void MainWindow::openRom() {
+    if (!mayDropEdits())
+        return;
     OpenDialog dialog;
     OpenRomFile(dialog.showOpen(this, S(kStrOpenDialogTitle), dialogFolder_, RomFilter()));
 }
@@ -147,43 +195,78 @@ void MainWindow::OpenRomFile(const QString& path) {
     if (!path.isEmpty())
         dialogFolder_ = QFileInfo(path).absolutePath();
     retail_->stop();
+    document_.clear();
+    setStatus(QString());
     setRomCommandsEnabled(false);
     resetEditor();
+    showRomHint(romPath_.isEmpty());
     if (!romPath_.isEmpty())
         identifyRom();
+    updateTitle();
 }
 
 void MainWindow::reloadRom() {
-    if (rom_)
+    if (document_.isOpen() && mayDropEdits()) {
+        setStatus(QString());
         identifyRom();
+    }
 }
 
 void MainWindow::rivalOptionClicked() {
+    const ValueControls& values = editor_->controls();
     // A click on the option that is already chosen changes nothing, so it discards no edits.
-    if (rom_ && ui_.optMale->isChecked() != rom_->maleRival)
-        identifyRom();
+    if (!document_.isOpen() || values.optMale->isChecked() == document_.rom().maleRival)
+        return;
+    if (!mayDropEdits(true)) {
+        (document_.rom().maleRival ? values.optMale : values.optFemale)->setChecked(true);
+        return;
+    }
+    switchRival();
 }
 
-void MainWindow::saveRom() {
+bool MainWindow::saveRom() {
     editor_->settleTypedText();
-    saveStarters();
+    const std::optional<StarterValues> values = checkedValues(Output::Rom);
+    if (!values || !confirmEmptyStarter(*values) || !confirmMakeWritable())
+        return false;
+    QString recovery;
+    try {
+        const SaveResult saved = document_.save(*values, recovery);
+        retail_->start(ToPath(romPath_)); // the file is no longer what was checked
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        editor_->markSaved();
+        setStatus(S(kStrSavedStatus).arg(Native(romPath_), QString::number(saved.changed)));
+        warnIgnoredRivalItems(*values, saved.records, romPath_, Output::Rom);
+        return true;
+    } catch (const RomError& error) {
+        retail_->start(ToPath(romPath_));
+        if (!recovery.isEmpty())
+            ShowWarning(this, recovery);
+        showSaveFailure(error);
+    }
+    return false;
 }
 
 void MainWindow::saveCopy() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
-    if (!values)
+    const std::optional<StarterValues> values = checkedValues(Output::Copy);
+    if (!values || !confirmEmptyStarter(*values))
         return;
-    if (const auto records = SaveCopy(this, {romPath_, *rom_, *values, *loaded_}))
-        warnIgnoredRivalItems(*values, *records);
+    if (const auto written =
+            document_.saveCopy(this, *values, RomFilter().split(QStringLiteral(";;")))) {
+        setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
+        warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
+    }
 }
 
 void MainWindow::exportPatch() {
     editor_->settleTypedText();
-    const std::optional<StarterValues> values = checkedValues();
+    const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
-    ExportPatch(this, {romPath_, *rom_, *values, *loaded_}, *retail_);
+    if (const auto written = document_.exportPatch(this, *values, *retail_))
+        setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
 }
 
 void MainWindow::showReadme() {
@@ -195,8 +278,29 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::applyDefaults() {
-    if (rom_)
-        editor_->applyDefaults(rom_->family);
+    if (document_.isOpen())
+        editor_->applyDefaults(document_.rom().family);
+}
+
+bool MainWindow::mayDropEdits(bool rivalOnly) {
+    if (!document_.isOpen() || !(rivalOnly ? editor_->isRivalModified() : editor_->isModified()))
+        return true;
+    switch (Ask(this, S(kStrUnsavedEdits).arg(Native(romPath_)), true)) {
+    case Answer::Save:
+        return saveRom();
+    case Answer::Discard:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayDropEdits())
+        event->accept();
+    else
+        event->ignore();
 }
 
 // ---- Identification, loading and saving ----
@@ -208,8 +312,8 @@ void MainWindow::identifyRom() {
         setCaption(ui_.lblROMName, QString());
         setCaption(ui_.lblROMCode, QString());
         editor_->setSpeciesEditable(true);
-        const bool maleRival = ui_.optMale->isChecked();
-        const LoadedFile loaded = LoadFile(ToPath(romPath_), maleRival);
+        const bool maleRival = editor_->controls().optMale->isChecked();
+        const LoadedFile loaded = RomDocument::Load(romPath_, maleRival);
         if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty())
             ShowWarning(this, text);
         showHeader(loaded.header);
@@ -217,7 +321,8 @@ void MainWindow::identifyRom() {
         showMatch(match);
         // accepted() also refuses a known build that has no row of offsets.
         if (!match.accepted()) {
-            refuseRom(notSupportedText());
+            refuseRom(NotSupportedText(romPath_, loaded.header, match, ui_.lblROMName->text(),
+                                       ui_.lblROMCode->text()));
             return;
         }
         if (loaded.readError)
@@ -228,7 +333,29 @@ void MainWindow::identifyRom() {
     }
 }
 
+// The other rival's column of the same file: the rival's fields change, the player's
+// stay as they are shown, edits included.
+void MainWindow::switchRival() {
+    const bool maleRival = editor_->controls().optMale->isChecked();
+    try {
+        const LoadedFile loaded = RomDocument::Load(romPath_, maleRival);
+        if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty())
+            ShowWarning(this, text);
+        if (loaded.rom && loaded.read && loaded.rom->family == document_.rom().family) {
+            document_.accept(romPath_, *loaded.rom, *loaded.read);
+            editor_->loadRival(*loaded.read, loaded.rom->family);
+            setStatus(QString());
+            updateTitle();
+            return;
+        }
+    } catch (const RomError&) {
+        // Loaded again in full below, which says what is wrong with the file now.
+    }
+    identifyRom();
+}
+
 void MainWindow::showHeader(const RomHeader& header) {
+    showRomHint(false);
     setCaption(ui_.lblROMName, HeaderText(header.title));
     setCaption(ui_.lblROMCode, HeaderText(header.code));
 }
@@ -241,58 +368,41 @@ void MainWindow::showMatch(const BuildMatch& match) {
         setFamily(*match.family);
 }
 
-QString MainWindow::notSupportedText() const {
-    return S(kStrRomNotSupported) + QStringLiteral("\n\n") + S(kStrRomInformation) +
-           QStringLiteral(":\n") + S(kStrRomName) + QLatin1Char(' ') + ui_.lblROMName->text() +
-           QLatin1Char('\n') + S(kStrRomCode) + QLatin1Char(' ') + ui_.lblROMCode->text();
-}
-
 void MainWindow::acceptRom(const AcceptedRom& rom, const StarterRead& read) {
-    rom_ = rom;
-    loaded_ = read;
+    document_.accept(romPath_, rom, read);
     setRomCommandsEnabled(true);
-    loadStarters();
-    ui_.cmdDefault->setEnabled(true);
-    editor_->setEditable(true);
-    // Where another tool changed the code holding them, the starter's level and item are
-    // neither shown nor saved.
-    ui_.txtStarterLevel->setEnabled(read.giftCodeKnown);
-    ui_.cboHeldItem->setEnabled(read.giftCodeKnown);
+    editor_->load(read, rom.family);
+    warnIfSpeciesOutsideLists();
+    editor_->controls().cboList[0]->setFocus();
     retail_->start(ToPath(romPath_));
     warnIfValuesUnavailable();
+    updateTitle();
 }
 
 // A file that cannot be edited: the message, then the Empty state.
 void MainWindow::refuseRom(const QString& message) {
-    rom_.reset();
-    loaded_.reset();
+    document_.clear();
     retail_->stop();
+    updateTitle();
     ShowWarning(this, message);
-    ui_.optMale->setEnabled(false);
-    ui_.optFemale->setEnabled(false);
     resetEditor();
     setRomCommandsEnabled(false);
 }
 
 // Save, Reload, Save Copy As and Export Patch: while a ROM is loaded.
 void MainWindow::setRomCommandsEnabled(bool enabled) {
-    ui_.mnuSaveROM->setEnabled(enabled);
-    ui_.mnuReLoadROM->setEnabled(enabled);
-    ui_.mnuSaveCopy->setEnabled(enabled);
-    ui_.mnuExportPatch->setEnabled(enabled);
+    for (QAction* action : {ui_.mnuSaveROM, ui_.mnuReLoadROM, ui_.mnuSaveCopy, ui_.mnuExportPatch})
+        action->setEnabled(enabled);
 }
 
-// Only RSE has the rival's option.
+// Only RSE has the rival's option; elsewhere it is not shown, so that no screen reader
+// tells of an option that is checked but means nothing.
 void MainWindow::setFamily(Family family) {
     editor_->setFamily(family);
-    ui_.optMale->setEnabled(family == Family::Rse);
-    ui_.optFemale->setEnabled(family == Family::Rse);
-}
-
-void MainWindow::loadStarters() {
-    editor_->setValues(loaded_->values, rom_->family);
-    warnIfSpeciesOutsideLists();
-    ui_.cboList[0]->setFocus();
+    for (QRadioButton* option : {editor_->controls().optMale, editor_->controls().optFemale}) {
+        option->setEnabled(family == Family::Rse);
+        option->setVisible(family == Family::Rse);
+    }
 }
 
 void MainWindow::warnIfSpeciesOutsideLists() {
@@ -303,79 +413,72 @@ void MainWindow::warnIfSpeciesOutsideLists() {
 // One box for what the file does not let be edited as it is shown.
 void MainWindow::warnIfValuesUnavailable() {
     QStringList warnings;
-    if (!loaded_->giftCodeKnown)
+    const StarterRead& read = document_.loaded();
+    if (!read.giftCodeKnown)
         warnings << GiftCodeChangedText(romPath_);
     for (std::size_t j = 0; j < 3; ++j) {
-        if (const auto species = loaded_->rivalPartySpecies[j])
+        if (const auto species = read.rivalPartySpecies[j])
             warnings << RivalPartyDiffersText(romPath_, static_cast<int>(j), *species);
     }
     if (!warnings.isEmpty())
         ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
 }
 
-void MainWindow::saveStarters() {
-    const std::optional<StarterValues> values = checkedValues();
-    if (!values)
-        return;
-    QString recovery;
-    try {
-        const auto records = writeStarters(*values, recovery);
-        retail_->start(ToPath(romPath_)); // the file is no longer what was checked
-        if (!recovery.isEmpty())
-            ShowWarning(this, recovery);
-        warnIgnoredRivalItems(*values, records);
-    } catch (const RomError& error) {
-        retail_->start(ToPath(romPath_));
-        if (!recovery.isEmpty())
-            ShowWarning(this, recovery);
-        // A save opens the file for writing first: a refused permission is to write.
-        ShowWarning(this, RomErrorText(error, romPath_, FileAccess::Write));
-    }
-}
-
 // Whether the file still is the build loaded and still holds what was loaded is asked
 // by the command itself, through the handle it plans or writes with.
-std::optional<StarterValues> MainWindow::checkedValues() {
-    ui_.cboList[0]->setFocus();
-    if (!rom_)
+std::optional<StarterValues> MainWindow::checkedValues(Output output) {
+    if (!document_.isOpen())
         return std::nullopt;
     // A value that the controls do not hold is refused here, before the file is opened.
     const auto read = editor_->values();
     if (const auto* problem = std::get_if<StarterEditor::Problem>(&read)) {
-        ShowWarning(this, problem->kind == StarterEditor::Problem::Kind::NoEntry
-                              ? NoEntryText(romPath_, problem->field)
-                              : NoNumberText(romPath_, problem->field));
+        using Kind = StarterEditor::Problem::Kind;
+        const Field field = problem->field;
+        ShowWarning(this, problem->kind == Kind::NoEntry    ? NoEntryText(romPath_, field, output)
+                          : problem->kind == Kind::NoNumber ? NoNumberText(romPath_, field, output)
+                                                            : LevelText(romPath_, field, output));
+        editor_->control(problem->field)->setFocus();
         return std::nullopt;
     }
     return std::get<StarterValues>(read);
 }
 
-// The lock is held from reading the values again to the end of the write: the save
-// refuses when the file is no longer the build, or no longer holds what was loaded
-// (another program changed it), and writes nothing then. Returns the rival's trainer
-// records where an item needs them; `recovery` tells of a save cut short that the open
-// undid. Throws RomError.
-std::array<std::optional<std::uint64_t>, 3> MainWindow::writeStarters(const StarterValues& values,
-                                                                      QString& recovery) {
-    RomAccess file(ToPath(romPath_), RomAccess::Mode::Write);
-    recovery = RecoveryText(romPath_, file.recovery());
-    file.Write(*rom_, values, &*loaded_);
-    loaded_ = file.Read(*rom_);
-    std::array<std::optional<std::uint64_t>, 3> records{};
-    if (values.rivalItem != std::array<int, 3>{0, 0, 0})
-        records = file.RivalRecords(*rom_);
-    file.Close();
-    return records;
+// The game gives the player the starter chosen; "No Pokémon" would be an empty one.
+bool MainWindow::confirmEmptyStarter(const StarterValues& values) {
+    for (int i = 0; i < 3; ++i) {
+        if (values.species[static_cast<std::size_t>(i)] != 0)
+            continue;
+        const auto field = static_cast<Field>(static_cast<int>(Field::Species0) + i);
+        if (Ask(this, EmptyStarterText(romPath_, field), false) != Answer::Save) {
+            editor_->control(field)->setFocus();
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool MainWindow::confirmMakeWritable() {
+    if (!IsOwnReadOnlyFile(romPath_))
+        return true;
+    return Ask(this, S(kStrMakeWritable).arg(Native(romPath_)), false) == Answer::Save;
+}
+
+void MainWindow::showSaveFailure(const RomError& error) {
+    // A save opens the file for writing first: a refused permission is to write.
+    ShowWarning(this, RomErrorText(error, romPath_, FileAccess::Write));
+    if (const std::optional<Field> field = FieldAtFault(error))
+        editor_->control(*field)->setFocus();
 }
 
 // The write gives a rival's Pokémon its item through the Pokémon's trainer record; where
 // that record cannot be found the item is saved, but the game will not use it.
-void MainWindow::warnIgnoredRivalItems(const StarterValues& values,
-                                       const std::array<std::optional<std::uint64_t>, 3>& records) {
+void MainWindow::warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records,
+                                       const QString& written, Output output) {
     QStringList warnings;
     for (std::size_t j = 0; j < 3; ++j) {
         if (values.rivalItem[j] != 0 && !records[j])
-            warnings << RivalItemIgnoredText(romPath_, static_cast<int>(j));
+            warnings << RivalItemIgnoredText(written, static_cast<int>(j), output);
     }
     if (!warnings.isEmpty())
         ShowWarning(this, warnings.join(QStringLiteral("\n\n")));
@@ -383,15 +486,52 @@ void MainWindow::warnIgnoredRivalItems(const StarterValues& values,
 
 void MainWindow::resetEditor() {
     editor_->reset();
-    ui_.cmdDefault->setEnabled(false);
-    ui_.optFemale->setChecked(true);
-    ui_.optMale->setEnabled(false);
-    ui_.optFemale->setEnabled(false);
+    const ValueControls& values = editor_->controls();
+    values.optFemale->setChecked(true);
+    for (QRadioButton* option : {values.optMale, values.optFemale}) {
+        option->setEnabled(false);
+        option->setVisible(true);
+    }
 }
 
 void MainWindow::setCaption(QLabel* label, const QString& text) {
     label->setText(text);
     ui_.fitRomInfo();
+}
+
+// With no file opened, the ROM information says how to open one.
+void MainWindow::showRomHint(bool shown) {
+    ui_.romHint->setVisible(shown);
+    for (QLabel* label : ui_.romInfoRow)
+        label->setVisible(!shown);
+}
+
+void MainWindow::setStatus(const QString& text) {
+    QLabel* line = ui_.statusLine;
+    if (text.isEmpty()) {
+        line->setText(tagline_);
+        line->setEnabled(false);
+        line->adjustSize();
+        line->move(ui_.px(3000), line->y());
+        return;
+    }
+    // Across the whole line, a long path shortened in its middle.
+    const int width = line->parentWidget()->width() - 2 * ui_.px(120);
+    line->setText(line->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
+    line->setToolTip(text);
+    line->setEnabled(true);
+    line->setGeometry(ui_.px(120), line->y(), width, line->height());
+}
+
+void MainWindow::updateTitle() {
+    const QString kestrel = QStringLiteral("Kestrel");
+    if (!document_.isOpen()) {
+        setWindowTitle(kestrel);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QFileInfo(romPath_).fileName() + QStringLiteral("[*] \u2014 ") + kestrel);
+    setWindowModified(editor_->isModified());
 }
 
 // ---- Drag and drop: a dropped file is opened like one chosen in the dialog ----
@@ -407,7 +547,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
     event->acceptProposedAction();
-    OpenRomFile(urls.front().toLocalFile());
+    if (mayDropEdits())
+        OpenRomFile(urls.front().toLocalFile());
 }
 
 } // namespace kestrel

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "main_layout.h"
-#include "file/rom_access.h"
-#include "image/rom_match.h"
-#include "values/starter_values.h"
+#include "messages.h"
+#include "rom_document.h"
+
+#include "kestrel_core.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,8 +23,8 @@ class StarterEditor;
 // The program's icon AAA (16, 32 and 48 pixels); empty where the images are missing.
 QIcon ProgramIcon();
 
-// The editor window: its commands, over the StarterEditor that holds the values being
-// edited in its controls.
+// The editor window: its menus, the ROM information and the commands, over the
+// StarterEditor that holds the values being edited and the RomDocument they belong to.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -40,12 +41,13 @@ class MainWindow : public QMainWindow {
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Commands.
     void openRom();
     void reloadRom();
-    void saveRom();
+    bool saveRom();
     void saveCopy();
     void exportPatch();
     void showReadme();
@@ -54,37 +56,44 @@ class MainWindow : public QMainWindow {
     void applyDefaults();
 
     void connectCommands();
+    void fitToScreen();
+    // Whether the edits shown may be dropped: asks Save, Discard or Cancel when there
+    // are any (or, for the rival's option, any of the rival's).
+    bool mayDropEdits(bool rivalOnly = false);
     void identifyRom();
+    void switchRival();
     void showHeader(const RomHeader& header);
     void showMatch(const BuildMatch& match);
-    QString notSupportedText() const;
     void acceptRom(const AcceptedRom& rom, const StarterRead& read);
     void refuseRom(const QString& message);
-    void loadStarters();
     void warnIfSpeciesOutsideLists();
     void warnIfValuesUnavailable();
-    void saveStarters();
     // Save's checks of the controls: the typed text settled, the values held. Shows why
-    // when they fail.
-    std::optional<StarterValues> checkedValues();
+    // and puts the focus on the field at fault when they fail.
+    // `output` is what the command writes.
+    std::optional<StarterValues> checkedValues(Output output);
+    bool confirmEmptyStarter(const StarterValues& values);
+    bool confirmMakeWritable();
+    void showSaveFailure(const RomError& error);
     void setRomCommandsEnabled(bool enabled);
-    std::array<std::optional<std::uint64_t>, 3> writeStarters(const StarterValues& values,
-                                                              QString& recovery);
-    void warnIgnoredRivalItems(const StarterValues& values,
-                               const std::array<std::optional<std::uint64_t>, 3>& records);
+    // `written` is the file written: the ROM, or the copy of it.
+    void warnIgnoredRivalItems(const StarterValues& values, const RivalRecords& records,
+                               const QString& written, Output output);
     void resetEditor();
     void setFamily(Family family);
     void setCaption(QLabel* label, const QString& text);
+    void showRomHint(bool shown);
+    // The status line: what the last command did, or the tagline for empty text.
+    void setStatus(const QString& text);
+    void updateTitle();
 
     MainControls ui_;
     StarterEditor* editor_ = nullptr;
+    RomDocument document_;
 
-    QString romPath_;
-    // The ROM being edited, as it was accepted, and what it held when it was loaded (or
-    // last saved): a save checks that the file still is that build and still holds that.
-    std::optional<AcceptedRom> rom_;
-    std::optional<StarterRead> loaded_;
-    QString dialogFolder_; // where the next open dialog starts
+    QString romPath_;           // the file shown, accepted or not
+    QString dialogFolder_;      // where the next open dialog starts
+    QString tagline_;           // the status line's text when no command has spoken
     // Whether the loaded file is a clean retail image, found out beside the window.
     std::unique_ptr<RetailWatch> retail_;
 };

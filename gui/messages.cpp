@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace kestrel {
 namespace {
@@ -18,14 +19,22 @@ QString Detail(const RomError& error) {
     return QString::fromStdString(error.detail());
 }
 
-// The core names the field in English at the start of its detail.
 QString NoByteFormField(const RomError& error) {
-    for (int f = 0; f < kFieldCount; ++f) {
-        const auto field = static_cast<Field>(f);
-        if (error.detail().rfind(FieldLabel(field), 0) == 0)
-            return FieldName(field);
+    const std::optional<Field> field = error.field();
+    return field ? FieldName(*field) : Detail(error);
+}
+
+// The text of a refusal for the command that writes `output`.
+int ForOutput(Output output, int rom, int copy, int patch) {
+    switch (output) {
+    case Output::Rom:
+        break;
+    case Output::Copy:
+        return copy;
+    case Output::Patch:
+        return patch;
     }
-    return Detail(error);
+    return rom;
 }
 
 } // namespace
@@ -38,7 +47,7 @@ QString FieldName(Field field) {
     return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
-QString RomErrorText(const RomError& error, const QString& path, FileAccess access) {
+QString RomErrorText(const RomError& error, const QString& path, FileAccess access, Output output) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
@@ -54,9 +63,12 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
     case RomError::Kind::RestoreFailed:
         return S(kStrRestoreFailed).arg(file, Detail(error));
     case RomError::Kind::NoByteForm:
-        return S(kStrNoByteForm).arg(file, NoByteFormField(error));
+        return S(ForOutput(output, kStrNoByteForm, kStrCopyNoByteForm, kStrPatchNoByteForm))
+            .arg(file, NoByteFormField(error));
     case RomError::Kind::NotLoadedBuild:
-        return S(kStrNotLoadedBuild).arg(file);
+        return S(ForOutput(output, kStrNotLoadedBuild, kStrCopyNotLoadedBuild,
+                           kStrPatchNotLoadedBuild))
+            .arg(file);
     case RomError::Kind::NotRegularFile:
         return S(kStrNotRegularFile).arg(file);
     case RomError::Kind::Busy:
@@ -64,14 +76,44 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
     case RomError::Kind::NotWritten:
         return S(kStrNotWritten).arg(file, Detail(error));
     case RomError::Kind::ChangedOnDisk:
-        return S(kStrChangedOnDisk).arg(file);
+        return S(ForOutput(output, kStrChangedOnDisk, kStrCopyChangedOnDisk,
+                           kStrPatchChangedOnDisk))
+            .arg(file);
     case RomError::Kind::JournalKept:
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
+    case RomError::Kind::IsInput:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::ChangedWhileRead:
+    case RomError::Kind::Refused:
+        // The patch library's own errors, told apart where an export or copy is made.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));
+}
+
+QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
+                         const QString& shownTitle, const QString& shownCode) {
+    const QString file = Native(path);
+    // Its title and code would be noise: no part of it is a header.
+    if (!header.complementMatches)
+        return S(kStrNotGbaRom).arg(file);
+    QStringList lines{S(kStrRomNotSupported)};
+    if (!match.language)
+        lines << S(kStrUnknownGameCode).arg(file);
+    else if (*match.language == GameLanguage::Unknown)
+        lines << S(kStrUnknownLanguageLetter).arg(file);
+    if (!match.family)
+        lines << S(kStrUnknownTitle).arg(file);
+    // Code and title known, and still no row of positions: the version byte is the part.
+    if (lines.size() == 1)
+        lines << S(kStrUnknownVersion).arg(file, QString::fromStdString(header.version));
+    // The shown header texts are put in whole, never through arg(): a title may hold "%1".
+    lines << QString() << S(kStrHeadingColon).arg(S(kStrRomInformation))
+          << S(kStrRomName) + QLatin1Char(' ') + shownTitle
+          << S(kStrRomCode) + QLatin1Char(' ') + shownCode;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString RecoveryText(const QString& path, const RecoveryNote& note) {
@@ -97,21 +139,38 @@ QString RivalPartyDiffersText(const QString& path, int frame, int species) {
     return S(kStrRivalPartyDiffers).arg(Native(path), FieldName(field), QString::number(species));
 }
 
-QString NoEntryText(const QString& path, Field field) {
-    return S(kStrNoEntry).arg(Native(path), FieldName(field));
+QString NoEntryText(const QString& path, Field field, Output output) {
+    return S(ForOutput(output, kStrNoEntry, kStrCopyNoEntry, kStrPatchNoEntry))
+        .arg(Native(path), FieldName(field));
 }
 
-QString NoNumberText(const QString& path, Field field) {
-    return S(kStrNoNumber).arg(Native(path), FieldName(field));
+QString NoNumberText(const QString& path, Field field, Output output) {
+    return S(ForOutput(output, kStrNoNumber, kStrCopyNoNumber, kStrPatchNoNumber))
+        .arg(Native(path), FieldName(field));
+}
+
+QString LevelText(const QString& path, Field field, Output output) {
+    return S(ForOutput(output, kStrLevelOutOfRange, kStrCopyLevelOutOfRange,
+                       kStrPatchLevelOutOfRange))
+        .arg(Native(path), FieldName(field));
+}
+
+QString EmptyStarterText(const QString& path, Field field) {
+    return S(kStrEmptyStarter).arg(Native(path), FieldName(field));
+}
+
+std::optional<Field> FieldAtFault(const RomError& error) {
+    return error.field();
 }
 
 QString NotLoadedBuildText(const QString& path) {
     return S(kStrNotLoadedBuild).arg(Native(path));
 }
 
-QString RivalItemIgnoredText(const QString& path, int frame) {
+QString RivalItemIgnoredText(const QString& path, int frame, Output output) {
     const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + frame);
-    return S(kStrRivalItemIgnored).arg(Native(path), FieldName(species));
+    const int text = output == Output::Copy ? kStrCopyRivalItemIgnored : kStrRivalItemIgnored;
+    return S(text).arg(Native(path), FieldName(species));
 }
 
 } // namespace kestrel

@@ -4,13 +4,17 @@
 // of every file error.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace kestrel {
 
 class RomError;
 enum class Field;
+struct BuildMatch;
 struct RecoveryNote;
+struct RomHeader;
 
 // A modal warning box owned by `owner`, with one OK button; returns when it is closed.
 void ShowWarning(QWidget* owner, const QString& text);
@@ -22,9 +26,19 @@ QString FieldName(Field field);
 // write it (the save itself): a refused permission is told apart.
 enum class FileAccess { Read, Write };
 
+// What the command that refused was to write: the ROM itself (Save), a copy of it (Save
+// Copy As) or a patch (Export Patch). Only Save says the file "was not saved".
+enum class Output { Rom, Copy, Patch };
+
 // What went wrong with the file at `path`, in the current language.
 QString RomErrorText(const RomError& error, const QString& path,
-                     FileAccess access = FileAccess::Read);
+                     FileAccess access = FileAccess::Read, Output output = Output::Rom);
+
+// Why the file at `path`, whose header was read, is not a build Kestrel edits: not a Game
+// Boy Advance ROM at all (its complement byte does not match), or which part of the header
+// Kestrel does not know, followed by the title and code shown.
+QString NotSupportedText(const QString& path, const RomHeader& header, const BuildMatch& match,
+                         const QString& shownTitle, const QString& shownCode);
 
 // What an open did about a save of the file that was cut short; empty for nothing.
 QString RecoveryText(const QString& path, const RecoveryNote& note);
@@ -34,13 +48,24 @@ QString RecoveryText(const QString& path, const RecoveryNote& note);
 QString GiftCodeChangedText(const QString& path);
 QString RivalPartyDiffersText(const QString& path, int frame, int species);
 
-// The messages of a save refused before anything was written.
-QString NoEntryText(const QString& path, Field field);  // combo text matching no entry
-QString NoNumberText(const QString& path, Field field); // level box holding no number
+// The messages of a save, copy or export refused before anything was written; `path`
+// is the ROM's.
+QString NoEntryText(const QString& path, Field field,
+                    Output output = Output::Rom); // combo text matching no entry
+QString NoNumberText(const QString& path, Field field,
+                     Output output = Output::Rom); // level box holding no number
 QString NotLoadedBuildText(const QString& path);
+// A level outside 1..100, or none.
+QString LevelText(const QString& path, Field field, Output output = Output::Rom);
+// Before a save: the player's starter `field` is "No Pokémon".
+QString EmptyStarterText(const QString& path, Field field);
 
-// After a save: the item of the rival's Pokémon of `frame` (0..2) is written, but its
-// trainer record was not found, so the game ignores it.
-QString RivalItemIgnoredText(const QString& path, int frame);
+// The field an error is about, where it is about one.
+std::optional<Field> FieldAtFault(const RomError& error);
+
+// After a save or a copy: the item of the rival's Pokémon of `frame` (0..2) is written,
+// but its trainer record was not found, so the game ignores it. `path` is the file
+// written: the ROM (Output::Rom) or the copy (Output::Copy).
+QString RivalItemIgnoredText(const QString& path, int frame, Output output = Output::Rom);
 
 } // namespace kestrel

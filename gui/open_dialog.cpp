@@ -1,20 +1,36 @@
 #include "open_dialog.h"
 
+#include "twips.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kestrel {
+namespace {
+
+// Large enough for the name, size, type and date columns: 800 x 500 pixels at the font
+// the windows were drawn for, larger with a larger font.
+void GiveRoomForColumns(QFileDialog& dialog, const QWidget* owner) {
+    const double scale = owner ? LayoutScale(owner->window()) : 1.0;
+    dialog.resize(static_cast<int>(800 * scale), static_cast<int>(500 * scale));
+}
+
+} // namespace
 
 QString OpenDialog::showOpen(QWidget* owner, const QString& title, const QString& initDir,
                              const QString& filter) {
     QString dir = initDir;
     if (dir.isEmpty() && !lastPath_.isEmpty())
         dir = QFileInfo(lastPath_).absolutePath();
-    // getOpenFileName accepts existing files in existing folders only.
-    const QString path = QFileDialog::getOpenFileName(owner, title, dir, filter);
-    if (!path.isEmpty())
-        lastPath_ = path;
+    QFileDialog dialog(owner, title, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile); // existing files in existing folders only
+    GiveRoomForColumns(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().front();
+    lastPath_ = path;
     return path;
 }
 
@@ -37,6 +53,7 @@ QString OpenDialog::showSave(QWidget* owner, const QString& title, const QString
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    GiveRoomForColumns(dialog, owner);
     const QFileInfo place(suggested);
     dialog.setDirectory(place.absolutePath());
     dialog.selectFile(place.fileName());

@@ -15,6 +15,10 @@ namespace kestrel {
 // top left.
 QPoint PlaceInside(const QSize& frame, const QRect& area);
 
+// The largest size `window` can have inside its frame on the available area of its
+// screen (without the task bars and panels), the frame estimated as by PlaceOnScreen.
+QSize AvailableClientSize(const QWidget* window);
+
 // Places the top-level `window` on the available area of its screen by PlaceInside.
 // Before the window manager has framed the window its frame is estimated from the
 // style's title bar and border.

@@ -2,7 +2,6 @@
 
 #include "file_paths.h"
 #include "localiser.h"
-#include "main_window.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "patch_files.h"
@@ -23,8 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kBpsFilter = QStringLiteral("BPS patch (*.bps)");
-const QString kIpsFilter = QStringLiteral("IPS patch (*.ips)");
+QString BpsFilter() {
+    return S(kStrBpsPatchFilter) + QStringLiteral(" (*.bps)");
+}
+
+QString IpsFilter() {
+    return S(kStrIpsPatchFilter) + QStringLiteral(" (*.ips)");
+}
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -120,78 +124,110 @@ class RecoveryBox {
 } // namespace
 
 QStringList PatchFilters() {
-    return {kBpsFilter, kIpsFilter};
+    return {BpsFilter(), IpsFilter()};
 }
 
-void ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
+namespace {
+
+// Whether the edit changes any byte of the file, planned before any dialog is shown.
+bool ChangesAnything(const EditedRom& edited, RecoveryBox& recovery) {
+    RomAccess file(ToPath(edited.path), RomAccess::Mode::Read);
+    recovery.note(file);
+    const bool changes = !PlanOn(file, edited).changes.empty();
+    file.Close();
+    recovery.show();
+    return changes;
+}
+
+// Where the patch goes, with its format from the name or else the filter chosen; empty
+// when the user cancels or chooses the ROM itself.
+QString AskPatchTarget(QWidget* owner, const EditedRom& edited, patch::PatchFormat& format) {
+    QString filter;
+    OpenDialog dialog;
+    const QString target = dialog.showSave(owner, S(kStrExportDialogTitle),
+                                           BesideRom(edited.path, QString(), QStringLiteral("bps")),
+                                           PatchFilters(), &filter);
+    if (target.isEmpty())
+        return {};
+    if (IsTheRom(target, edited.path)) {
+        ShowWarning(owner, S(kStrPatchIsTheRom).arg(Native(target)));
+        return {};
+    }
+    format =
+        patch::PatchFormatOf(ToPath(target))
+            .value_or(filter == IpsFilter() ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
+    return target;
+}
+
+// Planned again: the file may have changed while the dialog was open. The handle stays
+// open (another program's save waits) until the patch is written. Returns the bytes the
+// patch changes; 0 writes no patch.
+std::size_t WritePatch(const EditedRom& edited, const QString& target, patch::PatchFormat format,
+                       RecoveryBox& recovery) {
     const fs::path rom = ToPath(edited.path);
-    RecoveryBox recovery(owner, edited.path);
-    QString target;
+    RomAccess file(rom, RomAccess::Mode::Read);
+    recovery.note(file);
+    const Planned planned = PlanOn(file, edited);
+    std::size_t changed = 0;
+    if (!planned.changes.empty()) {
+        const patch::EditPatch made = patch::MakeEditPatch(file, planned.changes, format);
+        patch::WritePatchFile(ToPath(target), made.bytes);
+        changed = made.changed;
+    }
+    file.Close();
+    recovery.show();
+    return changed;
+}
+
+// Called from a handler: what the failure that is being handled means, after what the
+// open undid.
+void ShowFailure(QWidget* owner, RecoveryBox& recovery, const EditedRom& edited,
+                 const QString& target, Output output) {
+    recovery.show();
     try {
-        {
-            RomAccess file(rom, RomAccess::Mode::Read);
-            recovery.note(file);
-            const bool nothing = PlanOn(file, edited).changes.empty();
-            file.Close();
-            recovery.show();
-            if (nothing) {
-                ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
-                return;
-            }
-        }
-        if (!ConfirmBase(owner, edited.path, retail))
-            return;
-        QString filter;
-        OpenDialog dialog;
-        target = dialog.showSave(owner, S(kStrExportDialogTitle),
-                                 BesideRom(edited.path, QString(), QStringLiteral("bps")),
-                                 PatchFilters(), &filter);
-        if (target.isEmpty())
-            return;
-        if (IsTheRom(target, edited.path)) {
-            ShowWarning(owner, S(kStrPatchIsTheRom).arg(Native(target)));
-            return;
-        }
-        const fs::path out = ToPath(target);
-        const patch::PatchFormat format = patch::PatchFormatOf(out).value_or(
-            filter == kIpsFilter ? patch::PatchFormat::Ips : patch::PatchFormat::Bps);
-        // Planned again: the file may have changed while the dialog was open. The handle
-        // stays open (another program's save waits) until the patch is written.
-        RomAccess file(rom, RomAccess::Mode::Read);
-        recovery.note(file);
-        const Planned planned = PlanOn(file, edited);
-        std::size_t changed = 0;
-        if (!planned.changes.empty()) {
-            // Only BPS needs the whole file, for its CRC32s.
-            const patch::PatchInput input =
-                format == patch::PatchFormat::Bps
-                    ? patch::ScanWithRuns(rom, patch::RunsOf(planned.changes))
-                    : patch::PatchInput{fs::file_size(rom), patch::RunsOf(planned.changes), 0, 0};
-            patch::WritePatchFile(out, patch::MakePatch(format, input, rom));
-            changed = patch::ChangedBytes(input.runs);
-        }
-        file.Close();
-        recovery.show();
-        if (changed == 0)
-            ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
-        else
-            ShowInformation(owner, S(kStrPatchWritten).arg(Native(target)).arg(changed));
-    } catch (const RomError& error) {
-        recovery.show();
-        ShowWarning(owner, RomErrorText(error, edited.path));
+        throw;
     } catch (const patch::FileError& error) {
-        recovery.show();
         ShowWarning(owner, FileErrorText(error, target, edited.path));
     } catch (const patch::PatchRefused&) {
-        recovery.show();
         ShowWarning(owner, S(kStrIpsOutOfReach).arg(Native(target)));
     } catch (const patch::InputChanged&) {
-        recovery.show();
         ShowWarning(owner, S(kStrChangedWhileRead).arg(Native(edited.path)));
+    } catch (const RomError& error) {
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     }
 }
 
-std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
+} // namespace
+
+std::optional<Written> ExportPatch(QWidget* owner, const EditedRom& edited, RetailWatch& retail) {
+    RecoveryBox recovery(owner, edited.path);
+    QString target;
+    try {
+        if (!ChangesAnything(edited, recovery)) {
+            ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
+            return std::nullopt;
+        }
+        if (!ConfirmBase(owner, edited.path, retail))
+            return std::nullopt;
+        patch::PatchFormat format = patch::PatchFormat::Bps;
+        target = AskPatchTarget(owner, edited, format);
+        if (target.isEmpty())
+            return std::nullopt;
+        const std::size_t changed = WritePatch(edited, target, format, recovery);
+        if (changed == 0) {
+            ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
+            return std::nullopt;
+        }
+        ShowInformation(owner, S(kStrPatchWritten).arg(Native(target), QString::number(changed)));
+        return Written{target, changed, {}};
+    } catch (const std::exception&) {
+        ShowFailure(owner, recovery, edited, target, Output::Patch);
+    }
+    return std::nullopt;
+}
+
+std::optional<Written> SaveCopy(QWidget* owner, const EditedRom& edited,
+                                const QStringList& romFilters) {
     RecoveryBox recovery(owner, edited.path);
     QString target;
     try {
@@ -199,7 +235,7 @@ std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
         target = dialog.showSave(
             owner, S(kStrSaveCopyDialogTitle),
             BesideRom(edited.path, QStringLiteral("-edited"), QFileInfo(edited.path).suffix()),
-            MainWindow::RomFilter().split(QStringLiteral(";;")));
+            romFilters);
         if (target.isEmpty())
             return std::nullopt;
         if (IsTheRom(target, edited.path)) {
@@ -211,16 +247,12 @@ std::optional<RivalRecords> SaveCopy(QWidget* owner, const EditedRom& edited) {
         RomAccess file(ToPath(edited.path), RomAccess::Mode::Read);
         recovery.note(file);
         const Planned planned = PlanOn(file, edited);
-        patch::CopyWithWrites(ToPath(edited.path), ToPath(target), planned.writes);
+        patch::CopyWithWrites(file, ToPath(target), planned.writes);
         file.Close();
         recovery.show();
-        return planned.records;
-    } catch (const RomError& error) {
-        recovery.show();
-        ShowWarning(owner, RomErrorText(error, edited.path));
-    } catch (const patch::FileError& error) {
-        recovery.show();
-        ShowWarning(owner, FileErrorText(error, target, edited.path));
+        return Written{target, planned.changes.size(), planned.records};
+    } catch (const std::exception&) {
+        ShowFailure(owner, recovery, edited, target, Output::Copy);
     }
     return std::nullopt;
 }

@@ -2,19 +2,29 @@
 
 #include "input_rules.h"
 #include "list_combo.h"
-#include "main_layout.h"
-#include "file/starter_io.h"
-#include "values/value_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
 namespace kestrel {
+namespace {
 
-StarterEditor::StarterEditor(const MainControls& ui, QObject* parent) : QObject(parent), ui_(ui) {
+bool IsRivalField(Field field) {
+    return (field >= Field::Species3 && field <= Field::Species5) || field >= Field::RivalLevel0;
+}
+
+} // namespace
+
+StarterEditor::StarterEditor(QWidget* client, const TwipScale& px, QObject* parent)
+    : QObject(parent), ui_(BuildValueFrames(client, px)) {
     connectRules();
+    connectEdits();
+    for (int f = 0; f < kFieldCount; ++f)
+        remember(static_cast<Field>(f));
 }
 
 void StarterEditor::connectRules() {
@@ -37,19 +47,69 @@ void StarterEditor::connectRules() {
         connect(combo, &ListCombo::scrolled, this, [this, combo] { RseItemRule(combo, family_); });
 }
 
+void StarterEditor::connectEdits() {
+    for (int f = 0; f < kFieldCount; ++f) {
+        const Control control = controlOf(static_cast<Field>(f));
+        QLineEdit* text = control.combo ? control.combo->lineEdit() : control.level;
+        connect(text, &QLineEdit::textChanged, this, &StarterEditor::edited);
+        if (control.combo)
+            connect(control.combo, &QComboBox::currentIndexChanged, this, &StarterEditor::edited);
+    }
+}
+
 void StarterEditor::setFamily(std::optional<Family> family) {
     family_ = family;
 }
 
-void StarterEditor::setValues(const StarterValues& values, Family family) {
+void StarterEditor::load(const StarterRead& read, Family family) {
+    setFamily(family);
     for (const Field field : ReadOrder(family))
-        show(field, ValueOf(values, field));
+        show(field, ValueOf(read.values, field));
+    setEditable(true);
+    // Where another tool changed the code holding them, the starter's level and item are
+    // neither shown nor saved.
+    for (QWidget* control : {static_cast<QWidget*>(ui_.txtStarterLevel),
+                             static_cast<QWidget*>(ui_.cboHeldItem)})
+        control->setEnabled(read.giftCodeKnown);
+    markSaved();
+}
+
+void StarterEditor::loadRival(const StarterRead& read, Family family) {
+    for (const Field field : ReadOrder(family)) {
+        if (IsRivalField(field)) {
+            show(field, ValueOf(read.values, field));
+            remember(field);
+        }
+    }
+}
+
+void StarterEditor::markSaved() {
+    for (int f = 0; f < kFieldCount; ++f)
+        remember(static_cast<Field>(f));
+    emit edited();
 }
 
 void StarterEditor::applyDefaults(Family family) {
     const StarterValues defaults = DefaultValues(family);
     for (const Field field : DefaultedFields(family))
         show(field, ValueOf(defaults, field));
+}
+
+bool StarterEditor::isModified() const {
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (differs(static_cast<Field>(f)))
+            return true;
+    }
+    return false;
+}
+
+bool StarterEditor::isRivalModified() const {
+    for (int f = 0; f < kFieldCount; ++f) {
+        const auto field = static_cast<Field>(f);
+        if (IsRivalField(field) && differs(field))
+            return true;
+    }
+    return false;
 }
 
 std::variant<StarterValues, StarterEditor::Problem> StarterEditor::values() const {
@@ -62,12 +122,15 @@ std::variant<StarterValues, StarterEditor::Problem> StarterEditor::values() cons
             value = control.combo->currentIndex();
             if (value < 0)
                 return Problem{Problem::Kind::NoEntry, field};
-        } else {
-            bool isNumber = false;
-            value = control.level->text().toInt(&isNumber);
-            if (!isNumber)
-                return Problem{Problem::Kind::NoNumber, field};
+            continue;
         }
+        bool isNumber = false;
+        value = control.level->text().toInt(&isNumber);
+        if (!isNumber)
+            return Problem{Problem::Kind::NoNumber, field};
+        // A level the file does not let be edited is not written, whatever it reads.
+        if (control.level->isEnabled() && (value < kMinLevel || value > kMaxLevel))
+            return Problem{Problem::Kind::LevelOutOfRange, field};
     }
     return values;
 }
@@ -75,6 +138,11 @@ std::variant<StarterValues, StarterEditor::Problem> StarterEditor::values() cons
 bool StarterEditor::speciesOutsideList() const {
     return std::any_of(ui_.cboList.begin(), ui_.cboList.end(),
                        [](const QComboBox* combo) { return combo->currentIndex() < 0; });
+}
+
+QWidget* StarterEditor::control(Field field) const {
+    const Control control = controlOf(field);
+    return control.combo ? static_cast<QWidget*>(control.combo) : control.level;
 }
 
 void StarterEditor::settleTypedText() {
@@ -101,20 +169,22 @@ void StarterEditor::setEditable(bool editable) {
         ui_.txtRivalLevel[j]->setEnabled(editable);
         ui_.cboRivalItem[j]->setEnabled(editable);
     }
-    ui_.txtStarterLevel->setEnabled(editable);
-    ui_.cboHeldItem->setEnabled(editable);
-    ui_.starterLevelCaption->setEnabled(editable);
-    ui_.starterItemCaption->setEnabled(editable);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui_.txtStarterLevel), static_cast<QWidget*>(ui_.cboHeldItem),
+          static_cast<QWidget*>(ui_.starterLevelCaption),
+          static_cast<QWidget*>(ui_.starterItemCaption), static_cast<QWidget*>(ui_.cmdDefault)})
+        widget->setEnabled(editable);
 }
 
 void StarterEditor::reset() {
     setEditable(false);
     for (int f = 0; f < kFieldCount; ++f)
         show(static_cast<Field>(f), 0);
+    markSaved();
 }
 
 StarterEditor::Control StarterEditor::controlOf(Field field) const {
-    const int f = static_cast<int>(field);
+    const auto f = static_cast<std::size_t>(field);
     switch (field) {
     case Field::Species0:
     case Field::Species1:
@@ -122,7 +192,7 @@ StarterEditor::Control StarterEditor::controlOf(Field field) const {
     case Field::Species3:
     case Field::Species4:
     case Field::Species5:
-        return {ui_.cboList[static_cast<std::size_t>(f)], nullptr};
+        return {ui_.cboList[f], nullptr};
     case Field::StarterLevel:
         return {nullptr, ui_.txtStarterLevel};
     case Field::HeldItem:
@@ -130,13 +200,28 @@ StarterEditor::Control StarterEditor::controlOf(Field field) const {
     case Field::RivalLevel0:
     case Field::RivalLevel1:
     case Field::RivalLevel2:
-        return {nullptr, ui_.txtRivalLevel[static_cast<std::size_t>(f - int(Field::RivalLevel0))]};
+        return {nullptr, ui_.txtRivalLevel[f - static_cast<std::size_t>(Field::RivalLevel0)]};
     case Field::RivalItem0:
     case Field::RivalItem1:
     case Field::RivalItem2:
-        return {ui_.cboRivalItem[static_cast<std::size_t>(f - int(Field::RivalItem0))], nullptr};
+        return {ui_.cboRivalItem[f - static_cast<std::size_t>(Field::RivalItem0)], nullptr};
     }
     return {};
+}
+
+StarterEditor::Shown StarterEditor::shownIn(Field field) const {
+    const Control control = controlOf(field);
+    if (control.combo)
+        return {control.combo->currentIndex(), control.combo->currentText()};
+    return {0, control.level->text()};
+}
+
+void StarterEditor::remember(Field field) {
+    loaded_[static_cast<std::size_t>(field)] = shownIn(field);
+}
+
+bool StarterEditor::differs(Field field) const {
+    return shownIn(field) != loaded_[static_cast<std::size_t>(field)];
 }
 
 void StarterEditor::show(Field field, int value) {

@@ -37,6 +37,12 @@ QRect TwipScale::operator()(int left, int top, int width, int height) const {
     return {(*this)(left), (*this)(top), (*this)(width), (*this)(height)};
 }
 
+QRect TwipScale::edges(int left, int top, int width, int height) const {
+    const int x = (*this)(left);
+    const int y = (*this)(top);
+    return {x, y, (*this)(left + width) - x, (*this)(top + height) - y};
+}
+
 QSize TwipScale::size(int width, int height) const {
     return {(*this)(width), (*this)(height)};
 }

@@ -35,6 +35,9 @@ class TwipScale {
     int operator()(int twips) const;
     QRect operator()(int left, int top, int width, int height) const;
     QSize size(int width, int height) const;
+    // The same rectangle with each edge rounded where it lies: two boxes drawn to end on
+    // the same twip end on the same pixel, whatever the scale.
+    QRect edges(int left, int top, int width, int height) const;
     // A distance drawn in pixels rather than twips (a gap between captions).
     int pixels(int pixelsAtOne) const;
 

@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="2">
-        <source>About</source>
+        <source>About Kestrel</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>Über...</translation>
+        <translation>Über Kestrel</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -14,24 +14,24 @@
         <translation>&amp;Datei</translation>
     </message>
     <message id="1001">
-        <source>Open ROM...</source>
+        <source>&amp;Open ROM...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>ROM Öffnen...</translation>
+        <translation>ROM ö&amp;ffnen...</translation>
     </message>
     <message id="1002">
-        <source>Reload ROM</source>
+        <source>&amp;Reload ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>ROM neu laden</translation>
+        <translation>ROM &amp;neu laden</translation>
     </message>
     <message id="1003">
-        <source>Save ROM</source>
+        <source>&amp;Save ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>ROM speichern</translation>
+        <translation>ROM &amp;speichern</translation>
     </message>
     <message id="1004">
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Schließen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message id="1005">
         <source>&amp;Help</source>
@@ -39,19 +39,19 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message id="1006">
-        <source>Readme</source>
+        <source>&amp;Readme</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Liesmich</translation>
+        <translation>&amp;Liesmich</translation>
     </message>
     <message id="1007">
-        <source>About</source>
+        <source>&amp;About Kestrel</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Info</translation>
+        <translation>Ü&amp;ber Kestrel</translation>
     </message>
     <message id="1009">
         <source>ROM Information</source>
         <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
-        <translation>ROM Information</translation>
+        <translation>ROM-Informationen</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
@@ -91,7 +91,7 @@
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>Dein ROM Header scheint zerstört zu sein. Speichern auf eigene Gefahr.</translation>
+        <translation>Die Kopfdaten des ROMs scheinen beschädigt zu sein. Speichern auf eigene Gefahr.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -178,10 +178,85 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>Drittes Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>Kein ROM geöffnet: Öffne eines mit Strg+O oder ziehe es auf dieses Fenster.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>Die angezeigten Werte sind nicht in %1 gespeichert. Zuerst speichern?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 gespeichert: %2 Bytes geändert</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 ist schreibgeschützt. Schreibschutz aufheben und speichern?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Die Datei %1 wurde nicht gespeichert: %2 muss zwischen 1 und 100 liegen.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>In %1 enthält %2 „No Pokémon“: Das Spiel würde dem Spieler ein leeres Pokémon geben. Trotzdem speichern?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message id="1050">
+        <source>Kestrel — free starter editor</source>
+        <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
+        <translation>Kestrel — kostenloser Starter-Editor</translation>
+    </message>
+    <message id="1051">
+        <source>Game Boy Advance ROMs</source>
+        <extracomment>Name of the ROM file filter of the open and save dialogs; the file patterns follow it.</extracomment>
+        <translation>Game-Boy-Advance-ROMs</translation>
+    </message>
+    <message id="1052">
+        <source>All files</source>
+        <extracomment>Name of the file filter that shows every file.</extracomment>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message id="1053">
+        <source>BPS patch</source>
+        <extracomment>Name of the BPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>BPS-Patch</translation>
+    </message>
+    <message id="1054">
+        <source>IPS patch</source>
+        <extracomment>Name of the IPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>IPS-Patch</translation>
+    </message>
+    <message id="1055">
+        <source>%1:</source>
+        <extracomment>A heading followed by a colon, as the &quot;not supported&quot; message writes 1009. %1 is the heading.</extracomment>
+        <translation>%1:</translation>
+    </message>
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
-        <translation>Öffne ROM...</translation>
+        <translation>ROM wird geöffnet...</translation>
     </message>
     <message id="2000">
         <source>Version</source>
@@ -196,7 +271,7 @@
     <message id="2002">
         <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM&apos;s ändern.</translation>
+        <translation>Mit diesem Programm kannst du ganz leicht die Starter in einem Pokémon-Advance-ROM ändern.</translation>
     </message>
     <message id="2003">
         <source>Compatible ROMs:</source>
@@ -204,7 +279,7 @@
         <translation>Unterstützte ROMs:</translation>
     </message>
     <message id="2004">
-        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <source>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)</translation>
     </message>
@@ -286,9 +361,9 @@ Die Datei ist möglicherweise beschädigt. Verwende deine Kopie des ROMs.</trans
         <translation>Kestrel konnte kein Programm starten, um %1 anzuzeigen.</translation>
     </message>
     <message id="3013">
-        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file.</source>
         <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
-        <translation>Die Datei %1 wurde nicht gespeichert, weil Kestrel keine Schreibberechtigung für sie hat.</translation>
+        <translation>Die Datei %1 wurde nicht gespeichert, weil Kestrel keine Schreibberechtigung für sie hat. Mit Kopie speichern unter kannst du deine Änderungen in einer anderen Datei speichern.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
@@ -416,14 +491,14 @@ Es wurde nichts geändert. Die Datei kann erst gespeichert werden, wenn das Jour
         <translation>In %1 enthält das Team des Rivalen für %2 eine andere Art als die angezeigte (Nummer %3). Beim Speichern wird die angezeigte Art an beide Stellen geschrieben.</translation>
     </message>
     <message id="3050">
-        <source>Export Patch...</source>
+        <source>&amp;Export Patch...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Patch exportieren...</translation>
+        <translation>Patch &amp;exportieren...</translation>
     </message>
     <message id="3051">
-        <source>Save Copy As...</source>
+        <source>Save &amp;Copy As...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Kopie speichern unter...</translation>
+        <translation>Kopie speichern &amp;unter...</translation>
     </message>
     <message id="3052">
         <source>Export Patch</source>
@@ -513,6 +588,96 @@ Es wurde nichts geschrieben: Eine Datei, die schon da war, ist unverändert.</tr
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Item</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben: %2 muss zwischen 1 und 100 liegen.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben: %2 muss zwischen 1 und 100 liegen.</translation>
+    </message>
+    <message id="3120">
+        <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>
+        <extracomment>Message box for a file whose cartridge header is not a Game Boy Advance one. %1 is the file path.</extracomment>
+        <translation>Die Datei %1 ist kein Game-Boy-Advance-ROM (sie hat keinen gültigen Modul-Header). Öffne stattdessen ein ROM von Rubin, Saphir, Smaragd, Feuerrot oder Blattgrün.</translation>
+    </message>
+    <message id="3121">
+        <source>Kestrel does not know the game code of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kennt den Spielcode von %1 nicht.</translation>
+    </message>
+    <message id="3122">
+        <source>Kestrel knows the game of %1, but not the language letter at the end of its game code.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kennt das Spiel von %1, aber nicht den Sprachbuchstaben am Ende seines Spielcodes.</translation>
+    </message>
+    <message id="3123">
+        <source>Kestrel does not know the title of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kennt den Titel von %1 nicht.</translation>
+    </message>
+    <message id="3124">
+        <source>Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path, %2 the version byte.</extracomment>
+        <translation>Kestrel kennt Spiel und Sprache von %1, aber nicht sein Versionsbyte %2: Es weiß nicht, wo diese Version die Starter speichert.</translation>
+    </message>
+    <message id="3125">
+        <source>The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path of the copy, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>Die Kopie %1 wurde geschrieben, aber im Spiel wird %2 sein Item nicht tragen: Der Trainer-Datensatz dieses Pokémon wurde in diesem ROM nicht gefunden, daher kann das Spiel nicht angewiesen werden, ihm ein Item zu geben.</translation>
+    </message>
+    <message id="3126">
+        <source>The copy of %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben, weil %2 einen Text enthält, der zu keinem Eintrag der Liste passt.</translation>
+    </message>
+    <message id="3127">
+        <source>The copy of %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben, weil %2 keine Zahl enthält.</translation>
+    </message>
+    <message id="3128">
+        <source>The copy of %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben, weil %2 einen Wert enthält, der sich nicht speichern lässt.</translation>
+    </message>
+    <message id="3129">
+        <source>The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben: Die Datei ist nicht mehr das ROM, das geladen wurde. Lade sie neu und versuche es noch einmal.</translation>
+    </message>
+    <message id="3130">
+        <source>The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Die Kopie von %1 wurde nicht geschrieben: Ein anderes Programm hat die Datei nach dem Laden geändert. Lade sie neu und nimm deine Änderungen noch einmal vor.</translation>
+    </message>
+    <message id="3131">
+        <source>The patch for %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben, weil %2 einen Text enthält, der zu keinem Eintrag der Liste passt.</translation>
+    </message>
+    <message id="3132">
+        <source>The patch for %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben, weil %2 keine Zahl enthält.</translation>
+    </message>
+    <message id="3133">
+        <source>The patch for %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben, weil %2 einen Wert enthält, der sich nicht speichern lässt.</translation>
+    </message>
+    <message id="3134">
+        <source>The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben: Die Datei ist nicht mehr das ROM, das geladen wurde. Lade sie neu und versuche es noch einmal.</translation>
+    </message>
+    <message id="3135">
+        <source>The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Der Patch für %1 wurde nicht geschrieben: Ein anderes Programm hat die Datei nach dem Laden geändert. Lade sie neu und nimm deine Änderungen noch einmal vor.</translation>
     </message>
 </context>
 </TS>

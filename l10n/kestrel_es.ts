@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="2">
-        <source>About</source>
+        <source>About Kestrel</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>Sobre</translation>
+        <translation>Acerca de Kestrel</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -14,39 +14,39 @@
         <translation>&amp;Archivo</translation>
     </message>
     <message id="1001">
-        <source>Open ROM...</source>
+        <source>&amp;Open ROM...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Abrir ROM...</translation>
+        <translation>&amp;Abrir ROM...</translation>
     </message>
     <message id="1002">
-        <source>Reload ROM</source>
+        <source>&amp;Reload ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Actualizar ROM</translation>
+        <translation>&amp;Recargar ROM</translation>
     </message>
     <message id="1003">
-        <source>Save ROM</source>
+        <source>&amp;Save ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Guardar ROM</translation>
+        <translation>&amp;Guardar ROM</translation>
     </message>
     <message id="1004">
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message id="1005">
         <source>&amp;Help</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message id="1006">
-        <source>Readme</source>
+        <source>&amp;Readme</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Leeme</translation>
+        <translation>&amp;Léeme</translation>
     </message>
     <message id="1007">
-        <source>About</source>
+        <source>&amp;About Kestrel</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Sobre Kestrel</translation>
+        <translation>&amp;Acerca de Kestrel</translation>
     </message>
     <message id="1009">
         <source>ROM Information</source>
@@ -126,7 +126,7 @@
     <message id="1024">
         <source>Loaded ROM is not supported.</source>
         <extracomment>Message for a ROM build that Kestrel does not know.</extracomment>
-        <translation>La ROM cargada no es aceptable.</translation>
+        <translation>La ROM cargada no es compatible.</translation>
     </message>
     <message id="1025">
         <source>Level/Item</source>
@@ -178,6 +178,81 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>Tercer Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>No hay ninguna ROM abierta: abre una con Ctrl+O o suéltala en esta ventana.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>Los valores mostrados no están guardados en %1. ¿Guardarlos primero?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>No guardar</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 guardado: %2 bytes modificados</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 es de solo lectura. ¿Permitir la escritura y guardar?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>El archivo %1 no se ha guardado: %2 debe estar entre 1 y 100.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>En %1, %2 contiene «No Pokémon»: el juego daría al jugador un Pokémon vacío. ¿Guardar de todos modos?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="1050">
+        <source>Kestrel — free starter editor</source>
+        <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
+        <translation>Kestrel — editor gratuito de iniciales</translation>
+    </message>
+    <message id="1051">
+        <source>Game Boy Advance ROMs</source>
+        <extracomment>Name of the ROM file filter of the open and save dialogs; the file patterns follow it.</extracomment>
+        <translation>ROM de Game Boy Advance</translation>
+    </message>
+    <message id="1052">
+        <source>All files</source>
+        <extracomment>Name of the file filter that shows every file.</extracomment>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message id="1053">
+        <source>BPS patch</source>
+        <extracomment>Name of the BPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Parche BPS</translation>
+    </message>
+    <message id="1054">
+        <source>IPS patch</source>
+        <extracomment>Name of the IPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Parche IPS</translation>
+    </message>
+    <message id="1055">
+        <source>%1:</source>
+        <extracomment>A heading followed by a colon, as the &quot;not supported&quot; message writes 1009. %1 is the heading.</extracomment>
+        <translation>%1:</translation>
+    </message>
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
@@ -201,12 +276,12 @@
     <message id="2003">
         <source>Compatible ROMs:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>ROMs Compatibles:</translation>
+        <translation>ROM compatibles:</translation>
     </message>
     <message id="2004">
-        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <source>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)</translation>
+        <translation>Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (japonés, inglés, italiano, español, francés y alemán)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>
@@ -286,9 +361,9 @@ Es posible que el archivo esté dañado: usa tu copia de la ROM.</translation>
         <translation>Kestrel no pudo iniciar ningún programa para mostrar %1.</translation>
     </message>
     <message id="3013">
-        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file.</source>
         <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
-        <translation>El archivo %1 no se ha guardado: Kestrel no tiene permiso para escribir en él.</translation>
+        <translation>El archivo %1 no se ha guardado: Kestrel no tiene permiso para escribir en él. Usa Guardar copia como para guardar tus cambios en otro archivo.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
@@ -416,14 +491,14 @@ No se cambió nada. El archivo no se puede guardar hasta que se elimine el regis
         <translation>En %1 el equipo del rival tiene para %2 otra especie distinta de la mostrada (número %3). Al guardar se escribe la especie mostrada en ambos sitios.</translation>
     </message>
     <message id="3050">
-        <source>Export Patch...</source>
+        <source>&amp;Export Patch...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Exportar parche...</translation>
+        <translation>&amp;Exportar parche...</translation>
     </message>
     <message id="3051">
-        <source>Save Copy As...</source>
+        <source>Save &amp;Copy As...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Guardar copia como...</translation>
+        <translation>Guardar &amp;copia como...</translation>
     </message>
     <message id="3052">
         <source>Export Patch</source>
@@ -513,6 +588,96 @@ No se ha escrito nada: un archivo que ya estaba ahí sigue como estaba.</transla
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Objeto</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>La copia de %1 no se ha escrito: %2 debe estar entre 1 y 100.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>El parche de %1 no se ha escrito: %2 debe estar entre 1 y 100.</translation>
+    </message>
+    <message id="3120">
+        <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>
+        <extracomment>Message box for a file whose cartridge header is not a Game Boy Advance one. %1 is the file path.</extracomment>
+        <translation>El archivo %1 no es una ROM de Game Boy Advance (no tiene una cabecera de cartucho válida). Abre en su lugar una ROM de Rubí, Zafiro, Esmeralda, Rojo Fuego o Verde Hoja.</translation>
+    </message>
+    <message id="3121">
+        <source>Kestrel does not know the game code of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel no conoce el código de juego de %1.</translation>
+    </message>
+    <message id="3122">
+        <source>Kestrel knows the game of %1, but not the language letter at the end of its game code.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel conoce el juego de %1, pero no la letra de idioma al final de su código de juego.</translation>
+    </message>
+    <message id="3123">
+        <source>Kestrel does not know the title of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel no conoce el título de %1.</translation>
+    </message>
+    <message id="3124">
+        <source>Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path, %2 the version byte.</extracomment>
+        <translation>Kestrel conoce el juego y el idioma de %1, pero no su byte de versión %2: no sabe dónde guarda esta versión los iniciales.</translation>
+    </message>
+    <message id="3125">
+        <source>The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path of the copy, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>La copia %1 se ha escrito, pero en el juego %2 no llevará su objeto: no se ha encontrado en esta ROM el registro de entrenador de ese Pokémon, así que no se le puede indicar al juego que le dé un objeto.</translation>
+    </message>
+    <message id="3126">
+        <source>The copy of %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia de %1 no se ha escrito: %2 contiene un texto que no coincide con ninguna entrada de su lista.</translation>
+    </message>
+    <message id="3127">
+        <source>The copy of %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia de %1 no se ha escrito: %2 no contiene ningún número.</translation>
+    </message>
+    <message id="3128">
+        <source>The copy of %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia de %1 no se ha escrito: %2 contiene un valor que no se puede almacenar.</translation>
+    </message>
+    <message id="3129">
+        <source>The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copia de %1 no se ha escrito: el archivo ya no es la ROM que se cargó. Vuelve a cargarlo e inténtalo de nuevo.</translation>
+    </message>
+    <message id="3130">
+        <source>The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copia de %1 no se ha escrito: otro programa cambió el archivo después de cargarlo. Vuelve a cargarlo y repite tus cambios.</translation>
+    </message>
+    <message id="3131">
+        <source>The patch for %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>El parche de %1 no se ha escrito: %2 contiene un texto que no coincide con ninguna entrada de su lista.</translation>
+    </message>
+    <message id="3132">
+        <source>The patch for %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>El parche de %1 no se ha escrito: %2 no contiene ningún número.</translation>
+    </message>
+    <message id="3133">
+        <source>The patch for %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>El parche de %1 no se ha escrito: %2 contiene un valor que no se puede almacenar.</translation>
+    </message>
+    <message id="3134">
+        <source>The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>El parche de %1 no se ha escrito: el archivo ya no es la ROM que se cargó. Vuelve a cargarlo e inténtalo de nuevo.</translation>
+    </message>
+    <message id="3135">
+        <source>The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>El parche de %1 no se ha escrito: otro programa cambió el archivo después de cargarlo. Vuelve a cargarlo y repite tus cambios.</translation>
     </message>
 </context>
 </TS>

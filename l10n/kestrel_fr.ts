@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="2">
-        <source>About</source>
+        <source>About Kestrel</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>À propos</translation>
+        <translation>À propos de Kestrel</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -14,24 +14,24 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message id="1001">
-        <source>Open ROM...</source>
+        <source>&amp;Open ROM...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Charge ROM</translation>
+        <translation>&amp;Ouvrir une ROM...</translation>
     </message>
     <message id="1002">
-        <source>Reload ROM</source>
+        <source>&amp;Reload ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Re-Charge ROM</translation>
+        <translation>&amp;Recharger la ROM</translation>
     </message>
     <message id="1003">
-        <source>Save ROM</source>
+        <source>&amp;Save ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Enregistrer ROM</translation>
+        <translation>&amp;Enregistrer la ROM</translation>
     </message>
     <message id="1004">
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Sortir</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message id="1005">
         <source>&amp;Help</source>
@@ -39,14 +39,14 @@
         <translation>&amp;Aide</translation>
     </message>
     <message id="1006">
-        <source>Readme</source>
+        <source>&amp;Readme</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Readme</translation>
+        <translation>&amp;Lisez-moi</translation>
     </message>
     <message id="1007">
-        <source>About</source>
+        <source>&amp;About Kestrel</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Info</translation>
+        <translation>À &amp;propos de Kestrel</translation>
     </message>
     <message id="1009">
         <source>ROM Information</source>
@@ -56,42 +56,42 @@
     <message id="1010">
         <source>Name:</source>
         <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
-        <translation>Nom:</translation>
+        <translation>Nom :</translation>
     </message>
     <message id="1011">
         <source>Code:</source>
         <extracomment>Label of the ROM information frame; also used in the &quot;not supported&quot; message.</extracomment>
-        <translation>Code:</translation>
+        <translation>Code :</translation>
     </message>
     <message id="1012">
         <source>Language:</source>
         <extracomment>Label of the ROM information frame.</extracomment>
-        <translation>Langue:</translation>
+        <translation>Langue :</translation>
     </message>
     <message id="1013">
         <source>Your Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
-        <translation>Votre Pokémon Starter</translation>
+        <translation>Vos Pokémon de départ</translation>
     </message>
     <message id="1014">
         <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
-        <translation>Pokémon Rival Starter</translation>
+        <translation>Pokémon de départ du rival</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
         <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
-        <translation>Homme (Brice)</translation>
+        <translation>Garçon (Brice)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
         <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
-        <translation>Femme (Flora)</translation>
+        <translation>Fille (Flora)</translation>
     </message>
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>L&apos;en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.</translation>
+        <translation>L&apos;en-tête de la ROM semble corrompu. Enregistrer seulement à VOS RISQUES ET PÉRILS.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -178,10 +178,85 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>3e Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>Aucune ROM n&apos;est ouverte : ouvrez-en une avec Ctrl+O ou déposez-la sur cette fenêtre.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>Les valeurs affichées ne sont pas enregistrées dans %1. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 enregistré : %2 octets modifiés</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 est en lecture seule. Le rendre modifiable et enregistrer ?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : %2 doit être compris entre 1 et 100.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>Dans %1, %2 contient « No Pokémon » : le jeu donnerait au joueur un Pokémon vide. Enregistrer quand même ?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message id="1050">
+        <source>Kestrel — free starter editor</source>
+        <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
+        <translation>Kestrel — éditeur gratuit de Pokémon de départ</translation>
+    </message>
+    <message id="1051">
+        <source>Game Boy Advance ROMs</source>
+        <extracomment>Name of the ROM file filter of the open and save dialogs; the file patterns follow it.</extracomment>
+        <translation>ROM Game Boy Advance</translation>
+    </message>
+    <message id="1052">
+        <source>All files</source>
+        <extracomment>Name of the file filter that shows every file.</extracomment>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message id="1053">
+        <source>BPS patch</source>
+        <extracomment>Name of the BPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Patch BPS</translation>
+    </message>
+    <message id="1054">
+        <source>IPS patch</source>
+        <extracomment>Name of the IPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Patch IPS</translation>
+    </message>
+    <message id="1055">
+        <source>%1:</source>
+        <extracomment>A heading followed by a colon, as the &quot;not supported&quot; message writes 1009. %1 is the heading.</extracomment>
+        <translation>%1 :</translation>
+    </message>
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
-        <translation>Charge ROM...</translation>
+        <translation>Ouverture de la ROM...</translation>
     </message>
     <message id="2000">
         <source>Version</source>
@@ -191,7 +266,7 @@
     <message id="2001">
         <source>Description:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Description:</translation>
+        <translation>Description :</translation>
     </message>
     <message id="2002">
         <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
@@ -201,10 +276,10 @@
     <message id="2003">
         <source>Compatible ROMs:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>ROM compatibles:</translation>
+        <translation>ROM compatibles :</translation>
     </message>
     <message id="2004">
-        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <source>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
         <translation>Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)</translation>
     </message>
@@ -286,24 +361,24 @@ Le fichier est peut-être endommagé : utilisez votre copie de la ROM.</translat
         <translation>Kestrel n&apos;a pu lancer aucun programme pour afficher %1.</translation>
     </message>
     <message id="3013">
-        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file.</source>
         <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
-        <translation>Le fichier %1 n&apos;a pas été enregistré : Kestrel n&apos;a pas l&apos;autorisation d&apos;y écrire.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : Kestrel n&apos;a pas l&apos;autorisation d&apos;y écrire. Utilisez « Enregistrer une copie sous » pour enregistrer vos modifications dans un autre fichier.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>la 1re Poké Ball</translation>
+        <translation>la 1re Pokéball</translation>
     </message>
     <message id="3021">
         <source>the 2nd Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>la 2e Poké Ball</translation>
+        <translation>la 2e Pokéball</translation>
     </message>
     <message id="3022">
         <source>the 3rd Pokéball</source>
         <extracomment>Field name, put in for %2 in messages 3006, 3008, 3009 and 3011: write it so that it reads well there.</extracomment>
-        <translation>la 3e Poké Ball</translation>
+        <translation>la 3e Pokéball</translation>
     </message>
     <message id="3023">
         <source>the rival&apos;s 1st Pokémon</source>
@@ -416,14 +491,14 @@ Rien n&apos;a été modifié. Le fichier ne peut pas être enregistré tant que 
         <translation>Dans %1, l&apos;équipe du rival contient pour %2 une autre espèce que celle affichée (numéro %3). L&apos;enregistrement écrit l&apos;espèce affichée aux deux endroits.</translation>
     </message>
     <message id="3050">
-        <source>Export Patch...</source>
+        <source>&amp;Export Patch...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Exporter un patch...</translation>
+        <translation>E&amp;xporter un patch...</translation>
     </message>
     <message id="3051">
-        <source>Save Copy As...</source>
+        <source>Save &amp;Copy As...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Enregistrer une copie sous...</translation>
+        <translation>Enregistrer une &amp;copie sous...</translation>
     </message>
     <message id="3052">
         <source>Export Patch</source>
@@ -478,7 +553,7 @@ Exporter le patch quand même ?</translation>
     <message id="3060">
         <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
         <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
-        <translation>%1 est la ROM elle-même. Utilisez Enregistrer ROM pour y écrire ; une copie va dans un autre fichier.</translation>
+        <translation>%1 est la ROM elle-même. Utilisez « Enregistrer la ROM » pour y écrire ; une copie va dans un autre fichier.</translation>
     </message>
     <message id="3061">
         <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
@@ -502,7 +577,7 @@ Rien n&apos;a été écrit : un fichier qui s&apos;y trouvait déjà est resté 
     <message id="3064">
         <source>%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead.</source>
         <extracomment>Message box. %1 is the path chosen for the patch.</extracomment>
-        <translation>%1 n&apos;a pas été écrit : un patch IPS n&apos;atteint que les 16 Mio premiers d&apos;une ROM, et cette modification se trouve au-delà. Exportez plutôt un patch BPS.</translation>
+        <translation>%1 n&apos;a pas été écrit : un patch IPS n&apos;atteint que les 16 premiers Mio d&apos;une ROM, et cette modification se trouve au-delà. Exportez plutôt un patch BPS.</translation>
     </message>
     <message id="3065">
         <source>%1 changed while it was read. Nothing was written; try again.</source>
@@ -513,6 +588,96 @@ Rien n&apos;a été écrit : un fichier qui s&apos;y trouvait déjà est resté 
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Objet</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : %2 doit être compris entre 1 et 100.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : %2 doit être compris entre 1 et 100.</translation>
+    </message>
+    <message id="3120">
+        <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>
+        <extracomment>Message box for a file whose cartridge header is not a Game Boy Advance one. %1 is the file path.</extracomment>
+        <translation>Le fichier %1 n&apos;est pas une ROM Game Boy Advance (il n&apos;a pas d&apos;en-tête de cartouche valide). Ouvrez plutôt une ROM de Rubis, Saphir, Émeraude, Rouge Feu ou Vert Feuille.</translation>
+    </message>
+    <message id="3121">
+        <source>Kestrel does not know the game code of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel ne connaît pas le code de jeu de %1.</translation>
+    </message>
+    <message id="3122">
+        <source>Kestrel knows the game of %1, but not the language letter at the end of its game code.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel connaît le jeu de %1, mais pas la lettre de langue à la fin de son code de jeu.</translation>
+    </message>
+    <message id="3123">
+        <source>Kestrel does not know the title of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel ne connaît pas le titre de %1.</translation>
+    </message>
+    <message id="3124">
+        <source>Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path, %2 the version byte.</extracomment>
+        <translation>Kestrel connaît le jeu et la langue de %1, mais pas son octet de version %2 : il ne sait pas où cette version garde les Pokémon de départ.</translation>
+    </message>
+    <message id="3125">
+        <source>The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path of the copy, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>La copie %1 a été écrite, mais dans le jeu, %2 ne portera pas son objet : les données de dresseur de ce Pokémon sont introuvables dans cette ROM, il est donc impossible d&apos;indiquer au jeu de lui donner un objet.</translation>
+    </message>
+    <message id="3126">
+        <source>The copy of %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : %2 contient un texte qui ne correspond à aucune entrée de sa liste.</translation>
+    </message>
+    <message id="3127">
+        <source>The copy of %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : %2 ne contient aucun nombre.</translation>
+    </message>
+    <message id="3128">
+        <source>The copy of %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : %2 contient une valeur qui ne peut pas être stockée.</translation>
+    </message>
+    <message id="3129">
+        <source>The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : le fichier n&apos;est plus la ROM qui a été chargée. Rechargez-le et réessayez.</translation>
+    </message>
+    <message id="3130">
+        <source>The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copie de %1 n&apos;a pas été écrite : un autre programme a modifié le fichier après son chargement. Rechargez-le et refaites vos modifications.</translation>
+    </message>
+    <message id="3131">
+        <source>The patch for %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : %2 contient un texte qui ne correspond à aucune entrée de sa liste.</translation>
+    </message>
+    <message id="3132">
+        <source>The patch for %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : %2 ne contient aucun nombre.</translation>
+    </message>
+    <message id="3133">
+        <source>The patch for %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : %2 contient une valeur qui ne peut pas être stockée.</translation>
+    </message>
+    <message id="3134">
+        <source>The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : le fichier n&apos;est plus la ROM qui a été chargée. Rechargez-le et réessayez.</translation>
+    </message>
+    <message id="3135">
+        <source>The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>Le patch de %1 n&apos;a pas été écrit : un autre programme a modifié le fichier après son chargement. Rechargez-le et refaites vos modifications.</translation>
     </message>
 </context>
 </TS>

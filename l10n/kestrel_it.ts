@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="2">
-        <source>About</source>
+        <source>About Kestrel</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>Informazioni su</translation>
+        <translation>Informazioni su Kestrel</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -14,24 +14,24 @@
         <translation>&amp;File</translation>
     </message>
     <message id="1001">
-        <source>Open ROM...</source>
+        <source>&amp;Open ROM...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Apri ROM...</translation>
+        <translation>&amp;Apri ROM...</translation>
     </message>
     <message id="1002">
-        <source>Reload ROM</source>
+        <source>&amp;Reload ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Ricarica ROM</translation>
+        <translation>&amp;Ricarica ROM</translation>
     </message>
     <message id="1003">
-        <source>Save ROM</source>
+        <source>&amp;Save ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Salva ROM</translation>
+        <translation>&amp;Salva ROM</translation>
     </message>
     <message id="1004">
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Esci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message id="1005">
         <source>&amp;Help</source>
@@ -39,14 +39,14 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message id="1006">
-        <source>Readme</source>
+        <source>&amp;Readme</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Leggimi</translation>
+        <translation>&amp;Leggimi</translation>
     </message>
     <message id="1007">
-        <source>About</source>
+        <source>&amp;About Kestrel</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Info</translation>
+        <translation>&amp;Informazioni su Kestrel</translation>
     </message>
     <message id="1009">
         <source>ROM Information</source>
@@ -71,7 +71,7 @@
     <message id="1013">
         <source>Your Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
-        <translation>Tuoi Starter</translation>
+        <translation>I tuoi starter</translation>
     </message>
     <message id="1014">
         <source>Rival&apos;s Starter Pokémon</source>
@@ -81,17 +81,17 @@
     <message id="1015">
         <source>Male (Brendan)</source>
         <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
-        <translation>Maschio (Brendon)</translation>
+        <translation>Ragazzo (Brendon)</translation>
     </message>
     <message id="1016">
         <source>Female (May)</source>
         <extracomment>Option button choosing the rival; the name is the rival&apos;s name in this language&apos;s games.</extracomment>
-        <translation>Femmina (Vera)</translation>
+        <translation>Ragazza (Vera)</translation>
     </message>
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>L&apos;header della ROM sembra corrotto. Salva solo A TUO RISCHIO.</translation>
+        <translation>L&apos;intestazione della ROM sembra corrotta. Salva solo A TUO RISCHIO.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -146,7 +146,7 @@
     <message id="1028">
         <source>Default</source>
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
-        <translation>Default</translation>
+        <translation>Predefiniti</translation>
     </message>
     <message id="1029">
         <source>1st Pokéball</source>
@@ -178,6 +178,81 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>Terzo Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>Nessuna ROM aperta: aprine una con Ctrl+O o trascinala su questa finestra.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>I valori mostrati non sono salvati in %1. Salvarli prima?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Salva</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>Non salvare</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 salvato: %2 byte modificati</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 è di sola lettura. Renderlo scrivibile e salvare?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Il file %1 non è stato salvato: %2 deve essere compreso tra 1 e 100.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>In %1, %2 contiene «No Pokémon»: il gioco darebbe al giocatore un Pokémon vuoto. Salvare comunque?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="1050">
+        <source>Kestrel — free starter editor</source>
+        <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
+        <translation>Kestrel — editor gratuito degli starter</translation>
+    </message>
+    <message id="1051">
+        <source>Game Boy Advance ROMs</source>
+        <extracomment>Name of the ROM file filter of the open and save dialogs; the file patterns follow it.</extracomment>
+        <translation>ROM Game Boy Advance</translation>
+    </message>
+    <message id="1052">
+        <source>All files</source>
+        <extracomment>Name of the file filter that shows every file.</extracomment>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="1053">
+        <source>BPS patch</source>
+        <extracomment>Name of the BPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Patch BPS</translation>
+    </message>
+    <message id="1054">
+        <source>IPS patch</source>
+        <extracomment>Name of the IPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>Patch IPS</translation>
+    </message>
+    <message id="1055">
+        <source>%1:</source>
+        <extracomment>A heading followed by a colon, as the &quot;not supported&quot; message writes 1009. %1 is the heading.</extracomment>
+        <translation>%1:</translation>
+    </message>
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
@@ -196,7 +271,7 @@
     <message id="2002">
         <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.</translation>
+        <translation>Con questo programma puoi cambiare facilmente gli starter di una ROM Pokémon.</translation>
     </message>
     <message id="2003">
         <source>Compatible ROMs:</source>
@@ -204,9 +279,9 @@
         <translation>ROM compatibili:</translation>
     </message>
     <message id="2004">
-        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <source>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)</translation>
+        <translation>Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (giapponese, inglese, italiano, spagnolo, francese e tedesco)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>
@@ -286,9 +361,9 @@ Il file potrebbe essere danneggiato: usa la tua copia della ROM.</translation>
         <translation>Kestrel non è riuscito ad avviare un programma per mostrare %1.</translation>
     </message>
     <message id="3013">
-        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file.</source>
         <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
-        <translation>Il file %1 non è stato salvato: Kestrel non ha il permesso di scrittura per questo file.</translation>
+        <translation>Il file %1 non è stato salvato: Kestrel non ha il permesso di scrittura per questo file. Usa Salva copia come per salvare le modifiche in un altro file.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
@@ -408,7 +483,7 @@ Non è stato modificato nulla. Il file non può essere salvato finché il regist
     <message id="3047">
         <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
         <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
-        <translation>Il livello e lo strumento dello starter non possono essere modificati in %1: il codice del gioco che li contiene è stato cambiato da un altro strumento. Tutto il resto può essere modificato e salvato.</translation>
+        <translation>Il livello e lo strumento dello starter non possono essere modificati in %1: il codice del gioco che li contiene è stato cambiato da un altro programma. Tutto il resto può essere modificato e salvato.</translation>
     </message>
     <message id="3048">
         <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>
@@ -416,14 +491,14 @@ Non è stato modificato nulla. Il file non può essere salvato finché il regist
         <translation>In %1 la squadra del rivale contiene per %2 una specie diversa da quella mostrata (numero %3). Il salvataggio scrive la specie mostrata in entrambi i punti.</translation>
     </message>
     <message id="3050">
-        <source>Export Patch...</source>
+        <source>&amp;Export Patch...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Esporta patch...</translation>
+        <translation>Es&amp;porta patch...</translation>
     </message>
     <message id="3051">
-        <source>Save Copy As...</source>
+        <source>Save &amp;Copy As...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Salva copia come...</translation>
+        <translation>Salva &amp;copia come...</translation>
     </message>
     <message id="3052">
         <source>Export Patch</source>
@@ -513,6 +588,96 @@ Non è stato scritto nulla: un file che c&apos;era già è rimasto com&apos;era.
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Strumento</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>La copia di %1 non è stata scritta: %2 deve essere compreso tra 1 e 100.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>La patch di %1 non è stata scritta: %2 deve essere compreso tra 1 e 100.</translation>
+    </message>
+    <message id="3120">
+        <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>
+        <extracomment>Message box for a file whose cartridge header is not a Game Boy Advance one. %1 is the file path.</extracomment>
+        <translation>Il file %1 non è una ROM Game Boy Advance (non ha un&apos;intestazione di cartuccia valida). Apri invece una ROM di Rubino, Zaffiro, Smeraldo, Rosso Fuoco o Verde Foglia.</translation>
+    </message>
+    <message id="3121">
+        <source>Kestrel does not know the game code of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel non conosce il codice del gioco di %1.</translation>
+    </message>
+    <message id="3122">
+        <source>Kestrel knows the game of %1, but not the language letter at the end of its game code.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel conosce il gioco di %1, ma non la lettera della lingua alla fine del suo codice del gioco.</translation>
+    </message>
+    <message id="3123">
+        <source>Kestrel does not know the title of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel non conosce il titolo di %1.</translation>
+    </message>
+    <message id="3124">
+        <source>Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path, %2 the version byte.</extracomment>
+        <translation>Kestrel conosce il gioco e la lingua di %1, ma non il suo byte di versione %2: non sa dove questa versione conserva gli starter.</translation>
+    </message>
+    <message id="3125">
+        <source>The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path of the copy, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>La copia %1 è stata scritta, ma nel gioco %2 non avrà il suo strumento: i dati allenatore di questo Pokémon non sono stati trovati in questa ROM, quindi non è possibile indicare al gioco di assegnargli uno strumento.</translation>
+    </message>
+    <message id="3126">
+        <source>The copy of %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia di %1 non è stata scritta: %2 contiene un testo che non corrisponde ad alcuna voce del suo elenco.</translation>
+    </message>
+    <message id="3127">
+        <source>The copy of %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia di %1 non è stata scritta: %2 non contiene alcun numero.</translation>
+    </message>
+    <message id="3128">
+        <source>The copy of %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La copia di %1 non è stata scritta: %2 contiene un valore che non può essere memorizzato.</translation>
+    </message>
+    <message id="3129">
+        <source>The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copia di %1 non è stata scritta: il file non è più la ROM che è stata caricata. Ricaricalo e riprova.</translation>
+    </message>
+    <message id="3130">
+        <source>The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La copia di %1 non è stata scritta: un altro programma ha modificato il file dopo il caricamento. Ricaricalo e ripeti le modifiche.</translation>
+    </message>
+    <message id="3131">
+        <source>The patch for %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La patch di %1 non è stata scritta: %2 contiene un testo che non corrisponde ad alcuna voce del suo elenco.</translation>
+    </message>
+    <message id="3132">
+        <source>The patch for %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La patch di %1 non è stata scritta: %2 non contiene alcun numero.</translation>
+    </message>
+    <message id="3133">
+        <source>The patch for %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>La patch di %1 non è stata scritta: %2 contiene un valore che non può essere memorizzato.</translation>
+    </message>
+    <message id="3134">
+        <source>The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La patch di %1 non è stata scritta: il file non è più la ROM che è stata caricata. Ricaricalo e riprova.</translation>
+    </message>
+    <message id="3135">
+        <source>The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>La patch di %1 non è stata scritta: un altro programma ha modificato il file dopo il caricamento. Ricaricalo e ripeti le modifiche.</translation>
     </message>
 </context>
 </TS>

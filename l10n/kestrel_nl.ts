@@ -4,9 +4,9 @@
 <context>
     <name></name>
     <message id="2">
-        <source>About</source>
+        <source>About Kestrel</source>
         <extracomment>Caption of the About window.</extracomment>
-        <translation>Info</translation>
+        <translation>Over Kestrel</translation>
     </message>
     <message id="1000">
         <source>&amp;File</source>
@@ -14,24 +14,24 @@
         <translation>&amp;Bestand</translation>
     </message>
     <message id="1001">
-        <source>Open ROM...</source>
+        <source>&amp;Open ROM...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Rom Laden...</translation>
+        <translation>ROM &amp;openen...</translation>
     </message>
     <message id="1002">
-        <source>Reload ROM</source>
+        <source>&amp;Reload ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>ROM Herladen</translation>
+        <translation>ROM opnieuw &amp;laden</translation>
     </message>
     <message id="1003">
-        <source>Save ROM</source>
+        <source>&amp;Save ROM</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>ROM Opslaan</translation>
+        <translation>ROM op&amp;slaan</translation>
     </message>
     <message id="1004">
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Sluiten</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message id="1005">
         <source>&amp;Help</source>
@@ -39,19 +39,19 @@
         <translation>&amp;Help</translation>
     </message>
     <message id="1006">
-        <source>Readme</source>
+        <source>&amp;Readme</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>LeesMij</translation>
+        <translation>&amp;Leesmij</translation>
     </message>
     <message id="1007">
-        <source>About</source>
+        <source>&amp;About Kestrel</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Informatie</translation>
+        <translation>&amp;Over Kestrel</translation>
     </message>
     <message id="1009">
         <source>ROM Information</source>
         <extracomment>Caption of the ROM information frame; also opens the &quot;not supported&quot; message.</extracomment>
-        <translation>ROM Informatie</translation>
+        <translation>ROM-informatie</translation>
     </message>
     <message id="1010">
         <source>Name:</source>
@@ -71,12 +71,12 @@
     <message id="1013">
         <source>Your Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
-        <translation>Jouw Starter Pokémon</translation>
+        <translation>Jouw starter-Pokémon</translation>
     </message>
     <message id="1014">
         <source>Rival&apos;s Starter Pokémon</source>
         <extracomment>Frame caption of the main window.</extracomment>
-        <translation>Rivaals Starter Pokémon</translation>
+        <translation>Starter-Pokémon van de rivaal</translation>
     </message>
     <message id="1015">
         <source>Male (Brendan)</source>
@@ -91,7 +91,7 @@
     <message id="1017">
         <source>ROM header seems corrupted. Save only at YOUR OWN RISK.</source>
         <extracomment>Warning after loading a species that is not in the species list.</extracomment>
-        <translation>De ROM header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO.</translation>
+        <translation>De ROM-header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO.</translation>
     </message>
     <message id="1018">
         <source>Japanese</source>
@@ -178,6 +178,81 @@
         <extracomment>Caption of a frame, label or button of the main window.</extracomment>
         <translation>Derde Pokémon</translation>
     </message>
+    <message id="1040">
+        <source>No ROM is open: open one with Ctrl+O or drop it on this window.</source>
+        <extracomment>Main window, ROM information while no ROM is open.</extracomment>
+        <translation>Er is geen ROM geopend: open er een met Ctrl+O of sleep hem naar dit venster.</translation>
+    </message>
+    <message id="1041">
+        <source>The values shown are not saved in %1. Save them first?</source>
+        <extracomment>Question before edits would be lost (Open, Reload, Quit, another rival). %1 is the file path. Buttons 1042, 1043, 3059.</extracomment>
+        <translation>De getoonde waarden zijn niet opgeslagen in %1. Eerst opslaan?</translation>
+    </message>
+    <message id="1042">
+        <source>Save</source>
+        <extracomment>Button of a question: save.</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message id="1043">
+        <source>Discard</source>
+        <extracomment>Button of a question: go on without saving the edits.</extracomment>
+        <translation>Niet opslaan</translation>
+    </message>
+    <message id="1044">
+        <source>Saved %1: %2 bytes changed</source>
+        <extracomment>Status line after Save ROM, Save Copy As or Export Patch. %1 is the file written, %2 the number of the ROM&apos;s bytes changed.</extracomment>
+        <translation>%1 opgeslagen: %2 bytes gewijzigd</translation>
+    </message>
+    <message id="1045">
+        <source>%1 is read-only. Make it writable and save?</source>
+        <extracomment>Question before a save makes the user&apos;s own read-only file writable. %1 is the file path. Buttons 1042, 3059.</extracomment>
+        <translation>%1 is alleen-lezen. Schrijfbaar maken en opslaan?</translation>
+    </message>
+    <message id="1046">
+        <source>The file %1 was not saved: %2 must be between 1 and 100.</source>
+        <extracomment>Message box. %1 is the file path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>Het bestand %1 is niet opgeslagen: %2 moet tussen 1 en 100 liggen.</translation>
+    </message>
+    <message id="1047">
+        <source>In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?</source>
+        <extracomment>Question before a save. %1 is the file path, %2 one of the field names 3020 to 3022; &quot;No Pokémon&quot; is the first entry of the species list, which is not translated. Buttons 1042, 3059.</extracomment>
+        <translation>In %1 bevat %2 ‘No Pokémon’: het spel zou de speler een leeg Pokémon geven. Toch opslaan?</translation>
+    </message>
+    <message id="1048">
+        <source>Close</source>
+        <extracomment>Button of the window that shows the Readme.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="1050">
+        <source>Kestrel — free starter editor</source>
+        <extracomment>The credit line at the foot of the main window and of the About window.</extracomment>
+        <translation>Kestrel — gratis startereditor</translation>
+    </message>
+    <message id="1051">
+        <source>Game Boy Advance ROMs</source>
+        <extracomment>Name of the ROM file filter of the open and save dialogs; the file patterns follow it.</extracomment>
+        <translation>Game Boy Advance-ROM&apos;s</translation>
+    </message>
+    <message id="1052">
+        <source>All files</source>
+        <extracomment>Name of the file filter that shows every file.</extracomment>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message id="1053">
+        <source>BPS patch</source>
+        <extracomment>Name of the BPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>BPS-patch</translation>
+    </message>
+    <message id="1054">
+        <source>IPS patch</source>
+        <extracomment>Name of the IPS file filter of File &gt; Export Patch; the file pattern follows it.</extracomment>
+        <translation>IPS-patch</translation>
+    </message>
+    <message id="1055">
+        <source>%1:</source>
+        <extracomment>A heading followed by a colon, as the &quot;not supported&quot; message writes 1009. %1 is the heading.</extracomment>
+        <translation>%1:</translation>
+    </message>
     <message id="1100">
         <source>Opening ROM...</source>
         <extracomment>Title of the open-file dialog.</extracomment>
@@ -196,17 +271,17 @@
     <message id="2002">
         <source>With this program you can easily change the starters in a Pokémon Advance ROM.</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen.</translation>
+        <translation>Met dit programma kan je gemakkelijk de starters van een Pokémon Advance-ROM aanpassen.</translation>
     </message>
     <message id="2003">
         <source>Compatible ROMs:</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Ondersteunde ROMs:</translation>
+        <translation>Ondersteunde ROM&apos;s:</translation>
     </message>
     <message id="2004">
-        <source>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)</source>
+        <source>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)</source>
         <extracomment>Label of the About window.</extracomment>
-        <translation>Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)</translation>
+        <translation>Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japans, Engels, Italiaans, Spaans, Frans en Duits)</translation>
     </message>
     <message id="3000">
         <source>The file %1 does not exist.</source>
@@ -286,9 +361,9 @@ Het bestand is mogelijk beschadigd: gebruik je kopie van de ROM.</translation>
         <translation>Kestrel kon geen programma starten om %1 te tonen.</translation>
     </message>
     <message id="3013">
-        <source>The file %1 was not saved: Kestrel is not allowed to write to it.</source>
+        <source>The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file.</source>
         <extracomment>Message box after File &gt; Save ROM when the file may not be written (opening it to read is message 3001). %1 is the file path.</extracomment>
-        <translation>Het bestand %1 is niet opgeslagen: Kestrel heeft geen toestemming om ernaar te schrijven.</translation>
+        <translation>Het bestand %1 is niet opgeslagen: Kestrel heeft geen toestemming om ernaar te schrijven. Gebruik Kopie opslaan als om je wijzigingen in een ander bestand op te slaan.</translation>
     </message>
     <message id="3020">
         <source>the 1st Pokéball</source>
@@ -389,20 +464,20 @@ Er is niets geschreven: het bestand is ongewijzigd.</translation>
 %2
 Check the file, then remove the journal to save again.</source>
         <extracomment>Message box when a journal that cannot be honoured blocks a save. %1 is the path, %2 the journal&apos;s path and the reason.</extracomment>
-        <translation>Het bestand %1 is niet opgeslagen: er hoort een logboek van een onderbroken opslag bij dat Kestrel niet kan gebruiken.
+        <translation>Het bestand %1 is niet opgeslagen: er hoort een logboek van een onderbroken opslagbewerking bij dat Kestrel niet kan gebruiken.
 %2
 Controleer het bestand en verwijder daarna het logboek om weer te kunnen opslaan.</translation>
     </message>
     <message id="3045">
         <source>A save of %1 had been interrupted (the program ended or the computer lost power). It was undone: the file is as it was before that save.</source>
         <extracomment>Message box when opening a file found and rolled back a save that was cut short. %1 is the path.</extracomment>
-        <translation>Een opslag van %1 was onderbroken (het programma stopte of de computer verloor stroom). Die is ongedaan gemaakt: het bestand is zoals het vóór die opslag was.</translation>
+        <translation>Het opslaan van %1 was onderbroken (het programma stopte of de computer verloor stroom). Dat is ongedaan gemaakt: het bestand is zoals het vóór het opslaan was.</translation>
     </message>
     <message id="3046">
         <source>The file %1 has the journal of an interrupted save that does not fit it: %2
 Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
         <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
-        <translation>Bij het bestand %1 hoort een logboek van een onderbroken opslag dat er niet bij past: %2
+        <translation>Bij het bestand %1 hoort een logboek van een onderbroken opslagbewerking dat er niet bij past: %2
 Er is niets gewijzigd. Het bestand kan pas worden opgeslagen als het logboek %3 is verwijderd.</translation>
     </message>
     <message id="3047">
@@ -416,14 +491,14 @@ Er is niets gewijzigd. Het bestand kan pas worden opgeslagen als het logboek %3 
         <translation>In %1 bevat het team van de rivaal voor %2 een andere soort dan de getoonde (nummer %3). Bij het opslaan wordt de getoonde soort op beide plaatsen geschreven.</translation>
     </message>
     <message id="3050">
-        <source>Export Patch...</source>
+        <source>&amp;Export Patch...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Patch exporteren...</translation>
+        <translation>Patch &amp;exporteren...</translation>
     </message>
     <message id="3051">
-        <source>Save Copy As...</source>
+        <source>Save &amp;Copy As...</source>
         <extracomment>Menu entry; &amp; marks the Alt key letter.</extracomment>
-        <translation>Kopie opslaan als...</translation>
+        <translation>&amp;Kopie opslaan als...</translation>
     </message>
     <message id="3052">
         <source>Export Patch</source>
@@ -478,7 +553,7 @@ De patch toch exporteren?</translation>
     <message id="3060">
         <source>%1 is the ROM itself. Use Save ROM to write into it; a copy goes to another file.</source>
         <extracomment>Message box after File &gt; Save Copy As. %1 is the path chosen.</extracomment>
-        <translation>%1 is de ROM zelf. Gebruik ROM Opslaan om erin te schrijven; een kopie gaat naar een ander bestand.</translation>
+        <translation>%1 is de ROM zelf. Gebruik ROM opslaan om erin te schrijven; een kopie gaat naar een ander bestand.</translation>
     </message>
     <message id="3061">
         <source>%1 is the ROM itself: a patch cannot take the place of the ROM it is made from. Nothing was written.</source>
@@ -513,6 +588,96 @@ Er is niets geschreven: een bestand dat er al was, is gebleven zoals het was.</t
         <source>Item</source>
         <extracomment>Accessible name of an item field, read out by screen readers: the word in full, even where the caption beside the field (1027) is shortened.</extracomment>
         <translation>Item</translation>
+    </message>
+    <message id="3100">
+        <source>The copy of %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Save Copy As. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: %2 moet tussen 1 en 100 liggen.</translation>
+    </message>
+    <message id="3101">
+        <source>The patch for %1 was not written: %2 must be between 1 and 100.</source>
+        <extracomment>Message box of Export Patch. %1 is the ROM&apos;s path, %2 one of the level names 3026, 3028 to 3030.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: %2 moet tussen 1 en 100 liggen.</translation>
+    </message>
+    <message id="3120">
+        <source>The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead.</source>
+        <extracomment>Message box for a file whose cartridge header is not a Game Boy Advance one. %1 is the file path.</extracomment>
+        <translation>Het bestand %1 is geen Game Boy Advance-ROM (het heeft geen geldige cartridge-header). Open in plaats daarvan een ROM van Ruby, Sapphire, Emerald, FireRed of LeafGreen.</translation>
+    </message>
+    <message id="3121">
+        <source>Kestrel does not know the game code of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kent de spelcode van %1 niet.</translation>
+    </message>
+    <message id="3122">
+        <source>Kestrel knows the game of %1, but not the language letter at the end of its game code.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kent het spel van %1, maar niet de taalletter aan het eind van de spelcode.</translation>
+    </message>
+    <message id="3123">
+        <source>Kestrel does not know the title of %1.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path.</extracomment>
+        <translation>Kestrel kent de titel van %1 niet.</translation>
+    </message>
+    <message id="3124">
+        <source>Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters.</source>
+        <extracomment>Line of the &quot;not supported&quot; message (1024) telling why. %1 is the file path, %2 the version byte.</extracomment>
+        <translation>Kestrel kent het spel en de taal van %1, maar niet de versiebyte %2: het weet niet waar deze versie de starters bewaart.</translation>
+    </message>
+    <message id="3125">
+        <source>The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the path of the copy, %2 one of the field names 3023 to 3025.</extracomment>
+        <translation>De kopie %1 is geschreven, maar het spel zal het item van %2 negeren: het trainersrecord van die Pokémon is niet in deze ROM gevonden, dus kan aan het spel niet worden doorgegeven dat deze Pokémon een item moet krijgen.</translation>
+    </message>
+    <message id="3126">
+        <source>The copy of %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: de tekst van %2 komt met geen enkele vermelding in de lijst overeen.</translation>
+    </message>
+    <message id="3127">
+        <source>The copy of %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: %2 bevat geen getal.</translation>
+    </message>
+    <message id="3128">
+        <source>The copy of %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: %2 bevat een waarde die niet kan worden bewaard.</translation>
+    </message>
+    <message id="3129">
+        <source>The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: het bestand is niet meer de ROM die geladen was. Laad het opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message id="3130">
+        <source>The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Save Copy As. %1 is the ROM&apos;s path.</extracomment>
+        <translation>De kopie van %1 is niet geschreven: een ander programma heeft het bestand na het laden gewijzigd. Laad het opnieuw en breng je wijzigingen opnieuw aan.</translation>
+    </message>
+    <message id="3131">
+        <source>The patch for %1 was not written: the text of %2 matches no entry of its list.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: de tekst van %2 komt met geen enkele vermelding in de lijst overeen.</translation>
+    </message>
+    <message id="3132">
+        <source>The patch for %1 was not written: %2 holds no number.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: %2 bevat geen getal.</translation>
+    </message>
+    <message id="3133">
+        <source>The patch for %1 was not written: %2 holds a value that cannot be stored.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path, %2 one of the field names 3020 to 3033.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: %2 bevat een waarde die niet kan worden bewaard.</translation>
+    </message>
+    <message id="3134">
+        <source>The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: het bestand is niet meer de ROM die geladen was. Laad het opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message id="3135">
+        <source>The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again.</source>
+        <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
+        <translation>De patch voor %1 is niet geschreven: een ander programma heeft het bestand na het laden gewijzigd. Laad het opnieuw en breng je wijzigingen opnieuw aan.</translation>
     </message>
 </context>
 </TS>

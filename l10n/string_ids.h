@@ -44,6 +44,13 @@ enum StringId : int {
     kStrRivalPokemon1 = 1032,
     kStrRivalPokemon2 = 1033,
     kStrRivalPokemon3 = 1034,
+    // Texts of the window and its dialogs beside the captions.
+    kStrTagline = 1050,
+    kStrRomFilesFilter = 1051, // the filters' names; the file patterns are appended
+    kStrAllFilesFilter = 1052,
+    kStrBpsPatchFilter = 1053,
+    kStrIpsPatchFilter = 1054,
+    kStrHeadingColon = 1055, // a heading and its colon, joined as the language writes it
     kStrOpenDialogTitle = 1100,
 
     // The About window.
@@ -97,6 +104,40 @@ enum StringId : int {
     kStrNewFileNotRegular = 3063,
     kStrIpsOutOfReach = 3064,
     kStrChangedWhileRead = 3065,
+    // Why a file was refused when it was opened.
+    kStrNotGbaRom = 3120,
+    kStrUnknownGameCode = 3121,
+    kStrUnknownLanguageLetter = 3122,
+    kStrUnknownTitle = 3123,
+    kStrUnknownVersion = 3124,
+    // Save Copy As: its warning, and its refusals (the same reasons as 3008, 3009, 3006,
+    // 3007 and 3043); then Export Patch's refusals, in the same order.
+    kStrCopyRivalItemIgnored = 3125,
+    kStrCopyNoEntry = 3126,
+    kStrCopyNoNumber = 3127,
+    kStrCopyNoByteForm = 3128,
+    kStrCopyNotLoadedBuild = 3129,
+    kStrCopyChangedOnDisk = 3130,
+    kStrPatchNoEntry = 3131,
+    kStrPatchNoNumber = 3132,
+    kStrPatchNoByteForm = 3133,
+    kStrPatchNotLoadedBuild = 3134,
+    kStrPatchChangedOnDisk = 3135,
+    // The main window's hint with no ROM open, its questions before edits are lost or a
+    // file is made writable, and what a save did.
+    kStrRomHint = 1040,
+    kStrUnsavedEdits = 1041,
+    kStrSaveButton = 1042,
+    kStrDiscardButton = 1043,
+    kStrSavedStatus = 1044,
+    kStrMakeWritable = 1045,
+    kStrLevelOutOfRange = 1046,
+    kStrEmptyStarter = 1047,
+    // The Readme shown in a window of Kestrel's own, where no viewer opens it.
+    kStrCloseButton = 1048,
+    // A level outside 1..100 refused by Save Copy As and by Export Patch (1046 for Save).
+    kStrCopyLevelOutOfRange = 3100,
+    kStrPatchLevelOutOfRange = 3101,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
 };

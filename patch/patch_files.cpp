@@ -1,8 +1,9 @@
 #include "patch_files.h"
 
+#include "file/rom_file.h"
+#include "image/crc32.h"
 #include "new_file.h"
 #include "path_text.h"
-#include "file/rom_file.h"
 
 #include <algorithm>
 #include <map>
@@ -42,6 +43,14 @@ class Reader {
     Reader& operator=(const Reader&) = delete;
 
     std::uint64_t size() const { return size_; }
+    std::uint8_t ByteAt(std::uint64_t offset) {
+        std::uint8_t byte = 0;
+        std::error_code ec;
+        if (ops_.ReadAt(handle_, offset, std::span(&byte, 1), ec) != 1 || ec)
+            throw RomError(RomError::Kind::ReadFailed, path_,
+                           ec ? ec.message() : "the file ends before the byte");
+        return byte;
+    }
     // The next piece, empty at the end; reading past the size it had is an error.
     std::span<const std::uint8_t> Next() {
         buffer_.resize(kChunk);
@@ -64,36 +73,43 @@ class Reader {
     std::vector<std::uint8_t> buffer_;
 };
 
+// The bytes of `run` that lie in the piece at `at`, written over it.
+void LayOver(const ChangeRun& run, std::uint64_t at, std::span<std::uint8_t> piece) {
+    const std::uint64_t from = std::max(run.offset, at);
+    const std::uint64_t to =
+        std::min<std::uint64_t>(run.offset + run.bytes.size(), at + piece.size());
+    for (std::uint64_t o = from; o < to; ++o)
+        piece[o - at] = run.bytes[o - run.offset];
+}
+
 } // namespace
 
-PatchInput ScanWithRuns(const fs::path& source, std::vector<ChangeRun> runs) {
-    Reader reader(source);
+PatchInput ScanWithRuns(RomAccess& source, std::vector<ChangeRun> runs) {
     PatchInput input;
-    input.size = reader.size();
+    input.size = source.Size();
     input.runs = std::move(runs);
-    std::vector<std::uint8_t> target;
-    std::uint64_t at = 0;
+    if (!input.runs.empty() &&
+        input.runs.back().offset + input.runs.back().bytes.size() > input.size)
+        throw PatchRefused(PathText(source.path()) +
+                           ": the change reaches past the end of the file");
+    std::vector<std::uint8_t> piece(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, input.size)));
     std::size_t first = 0; // the first run that may still reach into a later piece
-    for (auto piece = reader.Next(); !piece.empty(); piece = reader.Next()) {
-        input.sourceCrc = Crc32(piece, input.sourceCrc);
-        target.assign(piece.begin(), piece.end());
-        const std::uint64_t end = at + piece.size();
+    for (std::uint64_t at = 0; at < input.size;) {
+        const auto length =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, input.size - at));
+        const std::span<std::uint8_t> bytes(piece.data(), length);
+        source.ReadAt(at, bytes);
+        input.sourceCrc = Crc32(bytes, input.sourceCrc);
+        const std::uint64_t end = at + length;
         while (first < input.runs.size() &&
                input.runs[first].offset + input.runs[first].bytes.size() <= at)
             ++first;
-        for (std::size_t r = first; r < input.runs.size() && input.runs[r].offset < end; ++r) {
-            const ChangeRun& run = input.runs[r];
-            const std::uint64_t from = std::max(run.offset, at);
-            const std::uint64_t to = std::min<std::uint64_t>(run.offset + run.bytes.size(), end);
-            for (std::uint64_t o = from; o < to; ++o)
-                target[o - at] = run.bytes[o - run.offset];
-        }
-        input.targetCrc = Crc32(target, input.targetCrc);
+        for (std::size_t r = first; r < input.runs.size() && input.runs[r].offset < end; ++r)
+            LayOver(input.runs[r], at, bytes);
+        input.targetCrc = Crc32(bytes, input.targetCrc);
         at = end;
     }
-    if (!input.runs.empty() &&
-        input.runs.back().offset + input.runs.back().bytes.size() > input.size)
-        throw PatchRefused(PathText(source) + ": the change reaches past the end of the file");
     return input;
 }
 
@@ -137,10 +153,31 @@ std::vector<std::uint8_t> MakePatch(PatchFormat format, const PatchInput& input,
         return MakeBps(input.size, input.runs, input.sourceCrc, input.targetCrc);
     try {
         return MakeIps(input.runs,
-                       [&](std::uint64_t offset) { return ReadBytesAt(source, {offset}).front(); });
+                       [&](std::uint64_t offset) { return Reader(source).ByteAt(offset); });
     } catch (const PatchRefused& refused) {
         throw PatchRefused(PathText(source) + ": " + refused.what());
     }
+}
+
+EditPatch MakeEditPatch(RomAccess& rom, std::span<const ByteChange> changes, PatchFormat format) {
+    EditPatch patch;
+    std::vector<ChangeRun> runs = RunsOf({changes.begin(), changes.end()});
+    patch.changed = ChangedBytes(runs);
+    if (format == PatchFormat::Bps) {
+        const PatchInput input = ScanWithRuns(rom, std::move(runs));
+        patch.bytes = MakeBps(input.size, input.runs, input.sourceCrc, input.targetCrc);
+        return patch;
+    }
+    try {
+        patch.bytes = MakeIps(runs, [&](std::uint64_t offset) {
+            std::uint8_t byte = 0;
+            rom.ReadAt(offset, std::span(&byte, 1));
+            return byte;
+        });
+    } catch (const PatchRefused& refused) {
+        throw PatchRefused(PathText(rom.path()) + ": " + refused.what());
+    }
+    return patch;
 }
 
 std::vector<ByteChange> ChangesOf(std::span<const ByteWrite> writes, const BytesAt& bytesAt) {

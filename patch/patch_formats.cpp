@@ -1,6 +1,6 @@
 #include "patch_formats.h"
 
-#include <zlib.h>
+#include "image/crc32.h"
 
 #include <algorithm>
 #include <cctype>
@@ -117,18 +117,6 @@ std::vector<std::uint8_t> MakeBps(std::uint64_t size, const std::vector<ChangeRu
     AppendLittleEndian32(out, targetCrc);
     AppendLittleEndian32(out, Crc32(out));
     return out;
-}
-
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
-    uLong value = crc;
-    // zlib takes at most a uInt per call.
-    while (!bytes.empty()) {
-        const std::size_t piece =
-            std::min<std::size_t>(bytes.size(), std::numeric_limits<uInt>::max());
-        value = crc32(value, bytes.data(), static_cast<uInt>(piece));
-        bytes = bytes.subspan(piece);
-    }
-    return static_cast<std::uint32_t>(value);
 }
 
 } // namespace kestrel::patch

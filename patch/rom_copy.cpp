@@ -2,9 +2,10 @@
 
 #include "new_file.h"
 #include "path_text.h"
-#include "file/rom_file.h"
+#include "values/rom_error.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace kestrel::patch {
@@ -22,20 +23,20 @@ bool AllZero(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-void CopyWithWrites(const fs::path& source, const fs::path& target,
-                    std::span<const ByteWrite> writes) {
+void CopyWithWrites(RomAccess& source, const fs::path& target, std::span<const ByteWrite> writes) {
     std::error_code ec;
-    if (fs::equivalent(source, target, ec))
+    if (fs::equivalent(source.path(), target, ec))
         throw FileError(FileError::Kind::IsInput, target,
                         PathText(target) + ": is the ROM itself; a copy goes to another file", "");
 
-    detail::RomFile file(detail::SystemFileOps(), source, false);
-    const std::uint64_t size = file.size();
+    const std::uint64_t size = source.Size();
     std::vector<ByteWrite> sorted(writes.begin(), writes.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ByteWrite& l, const ByteWrite& r) { return l.offset < r.offset; });
-    if (!sorted.empty())
-        file.RequireRange(sorted.back().offset, 1);
+    if (!sorted.empty() && sorted.back().offset >= size)
+        throw RomError(RomError::Kind::TooShort, source.path(),
+                       "needs byte " + std::to_string(sorted.back().offset) + ", file has " +
+                           std::to_string(size) + " bytes");
 
     NewFile copy(target, "copy");
     std::vector<std::uint8_t> piece(
@@ -44,7 +45,7 @@ void CopyWithWrites(const fs::path& source, const fs::path& target,
     for (std::uint64_t at = 0; at < size;) {
         const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size - at));
         const std::span<std::uint8_t> bytes(piece.data(), length);
-        file.Read(at, bytes);
+        source.ReadAt(at, bytes);
         // In order, so that of two writes to one byte the later one stays.
         for (; next != sorted.end() && next->offset < at + length; ++next)
             bytes[static_cast<std::size_t>(next->offset - at)] = next->value;
@@ -64,7 +65,6 @@ void CopyWithWrites(const fs::path& source, const fs::path& target,
         }
         at += length;
     }
-    file.Close();
     copy.Resize(size);
     copy.Commit();
 }

@@ -7,6 +7,7 @@
 // A journal found at the next open is the trace of a save that was cut short.
 #include "file/recovery.h"
 #include "file/rom_file.h"
+#include "image/rom_header.h"
 
 #include <array>
 #include <cstdint>
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace kestrel::detail {
-
-inline constexpr std::uint64_t kHeaderRunOffset = 0xA0;
-inline constexpr std::size_t kHeaderRunLength = 29; // title, code, ..., version at 0xBC
 
 struct JournalEntry {
     std::uint64_t offset;

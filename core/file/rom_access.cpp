@@ -1,74 +1,36 @@
 #include "file/rom_access.h"
 
 #include "file/journal.h"
+#include "file/retail_check.h"
 #include "file/rom_file.h"
-#include "file/trainer_search.h"
-#include "file/write_engine.h"
-#include "image/rom_match.h"
+#include "file/rom_reads.h"
+#include "file/transaction.h"
 #include "values/field_map.h"
-
-#include <set>
 
 namespace kestrel {
 
 namespace detail {
 
-namespace {
+// The file of one operation: opened once, locked (shared for reading, exclusive for
+// writing), and any save of it that was cut short undone first. Reading, when it finds
+// a journal, opens the file for writing instead to undo that save and goes on with that
+// handle. Writing refuses (JournalKept) when a journal cannot be honoured.
+class OpenedRom {
+  public:
+    OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting);
+    RomFile& file() { return *file_; }
+    const RecoveryNote& recovery() const { return note_; }
 
-// Every position a save of the file's build writes, for either rival option: the values'
-// bytes and the flags of the rival's trainer records. What a journal of it may list.
-std::set<std::uint64_t> OwnPositions(RomFile& file) {
-    RomHeader header;
-    try {
-        header = HeaderFrom(file);
-    } catch (const RomError&) {
-        return {}; // no header, no build: a save writes nothing here
-    }
-    std::set<std::uint64_t> positions;
-    for (const bool male : {true, false}) {
-        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
-        if (!rom)
-            continue;
-        const FamilyMap* map = &MapForFamily(rom->family);
-        const Bases& bases = rom->bases;
-        try {
-            CheckPlaces(file.path(), *map, bases);
-        } catch (const RomError&) {
-            continue;
-        }
-        for (const Slot& slot : map->inWriteOrder) {
-            const std::uint64_t p = Place(slot, bases);
-            switch (slot.encoding) {
-            case Encoding::Species:
-            case Encoding::Item:
-                positions.insert({p, p + 1});
-                break;
-            case Encoding::Level:
-                positions.insert(p);
-                break;
-            case Encoding::GiftItem:
-                positions.insert({p + 2, p + 4, p + 5});
-                break;
-            }
-        }
-        try {
-            for (const auto& record : FindRivalRecordsIn(file, *map, bases, {true, true, true}))
-                if (record)
-                    positions.insert(*record);
-        } catch (const RomError&) {
-            // A file too short for the search has no records to write either.
-        }
-    }
-    return positions;
-}
-
-} // namespace
+  private:
+    std::unique_ptr<RomFile> file_;
+    RecoveryNote note_;
+};
 
 OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWriting) {
     file_ = std::make_unique<RomFile>(ops, path, forWriting);
     if (forWriting) {
         file_->Lock(true);
-        note_ = RecoverInterruptedSave(*file_, OwnPositions);
+        note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -93,17 +55,10 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
         return;
     }
     file_->Lock(true);
-    note_ = RecoverInterruptedSave(*file_, OwnPositions);
+    note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
 }
 
 } // namespace detail
-
-RomHeader ReadRomHeader(const std::filesystem::path& path) {
-    detail::OpenedRom opened(detail::SystemFileOps(), path, false);
-    const RomHeader header = detail::HeaderFrom(opened.file());
-    opened.file().Close();
-    return header;
-}
 
 RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
     : RomAccess(detail::SystemFileOps(), path, mode) {}
@@ -134,6 +89,14 @@ std::array<std::optional<std::uint64_t>, 3> RomAccess::RivalRecords(const Accept
 
 std::vector<std::uint8_t> RomAccess::BytesAt(std::span<const std::uint64_t> offsets) {
     return detail::ReadInRuns(opened_->file(), offsets);
+}
+
+std::uint64_t RomAccess::Size() const noexcept {
+    return opened_->file().size();
+}
+
+void RomAccess::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+    opened_->file().Read(offset, out);
 }
 
 std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values) {

@@ -5,10 +5,9 @@
 // second open of the path, so that a file replaced under the same name is never
 // written at another build's positions.
 #include "file/recovery.h"
-#include "file/retail_check.h"
-#include "file/starter_io.h"
+#include "image/build_match.h"
 #include "image/rom_header.h"
-#include "image/rom_match.h"
+#include "values/retail_table.h"
 #include "values/starter_values.h"
 
 #include <array>
@@ -25,20 +24,6 @@ namespace detail {
 class FileOps;
 class OpenedRom;
 } // namespace detail
-
-// The values of a file and what it lets be edited.
-struct StarterRead {
-    StarterValues values;
-    // RSE: the starter's level and item are operands of three instructions at C. When
-    // C+1, C+3 and C+5 do not hold those instructions (another tool changed the code),
-    // the two values are unavailable: read as 0, and never written.
-    bool giftCodeKnown = true;
-    // FRLG: for each rival frame, the species its party at B holds where that differs
-    // from the copy at A that is shown (a save writes the shown one to both).
-    std::array<std::optional<int>, 3> rivalPartySpecies{};
-
-    bool operator==(const StarterRead&) const = default;
-};
 
 class RomAccess {
   public:
@@ -63,12 +48,17 @@ class RomAccess {
     const RecoveryNote& recovery() const noexcept;
 
     RomHeader Header();
-    // The values at the positions of an accepted ROM. Throws RomError like
-    // ReadStarters.
+    // The values at the positions of an accepted ROM. Throws RomError: TooShort (the
+    // file ends before the family's highest position), ReadFailed.
     StarterRead Read(const AcceptedRom& rom);
     // The rival's trainer records (see trainer_records.h).
     std::array<std::optional<std::uint64_t>, 3> RivalRecords(const AcceptedRom& rom);
     std::vector<std::uint8_t> BytesAt(std::span<const std::uint64_t> offsets);
+    // The file's size as it was opened, and any run of its bytes: what a patch or a copy
+    // is made of, so that it is made of the file that was planned. Throws RomError
+    // TooShort (a run past the end), ReadFailed.
+    std::uint64_t Size() const noexcept;
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
     // The bytes Write would write, in its order, leaving out the starter's level and
     // item where the gift code is not known.
     std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values);
@@ -81,8 +71,8 @@ class RomAccess {
     std::vector<ByteWrite> PlanSave(const AcceptedRom& rom, const StarterValues& values,
                                     const StarterRead* loaded = nullptr);
 
-    // Mode Write only. The checks of PlanSave, then writes its bytes like WriteStarters,
-    // with the journal. Nothing is written when a check fails.
+    // Mode Write only. The checks of PlanSave, then writes its bytes all or nothing,
+    // with the journal (see transaction.h). Nothing is written when a check fails.
     void Write(const AcceptedRom& rom, const StarterValues& values,
                const StarterRead* loaded = nullptr);
 

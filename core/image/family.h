@@ -2,7 +2,6 @@
 
 // The two families of builds and the three bases their values are placed from.
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace kestrel {
@@ -11,7 +10,9 @@ namespace kestrel {
 enum class Family { Rse, Frlg };
 
 // "RSE" or "FRLG", as the program and kestrel-cli show it.
-std::string_view FamilyName(Family family);
+constexpr std::string_view FamilyName(Family family) {
+    return family == Family::Rse ? "RSE" : "FRLG";
+}
 
 // The file offsets a build's values lie at, from the offset table.
 struct Bases {
@@ -21,15 +22,5 @@ struct Bases {
 
     friend bool operator==(const Bases&, const Bases&) = default;
 };
-
-namespace detail {
-
-// The family a text names in the text interface (MatchRom's `family`, ReadStarters and
-// WriteStarters): three characters ("RSE") are the RSE family, four ("FRLG") the FRLG
-// family, and that interface has always decided by the length alone; nothing for any
-// other text.
-std::optional<Family> FamilyOfText(std::string_view text);
-
-} // namespace detail
 
 } // namespace kestrel

@@ -2,7 +2,7 @@
 
 // The builds Kestrel knows, as data: the offsets exactly as documented, in decimal.
 #include "image/family.h"
-#include "image/rom_match.h"
+#include "image/game_language.h"
 
 #include <array>
 #include <cstdint>
@@ -10,8 +10,7 @@
 
 namespace kestrel::detail {
 
-inline constexpr std::array<std::string_view, 5> kKnownPrefixes{"AXV", "AXP", "BPE", "BPR",
-                                                                "BPG"};
+inline constexpr std::array<std::string_view, 5> kKnownPrefixes{"AXV", "AXP", "BPE", "BPR", "BPG"};
 
 struct LanguageRow {
     char letter;

@@ -1,8 +1,5 @@
 #include "values/encoding.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace kestrel {
 
 int DecodeIndex(std::uint8_t high, std::uint8_t low, bool isItem) {
@@ -12,20 +9,16 @@ int DecodeIndex(std::uint8_t high, std::uint8_t low, bool isItem) {
 }
 
 IndexBytes EncodeIndex(int index, bool isItem) {
-    const int limit = isItem ? kMaxItemByteForm : kMaxSpeciesByteForm;
-    if (index < 0 || index > limit)
-        throw std::out_of_range((isItem ? "item index " : "species index ") +
-                                std::to_string(index) + " has no byte form");
     if (index <= 255)
         return {static_cast<std::uint8_t>(index), 0};
     return {static_cast<std::uint8_t>(index - (isItem ? 256 : 255)), 1};
 }
 
-int DecodeGiftItem(std::uint8_t m, std::uint8_t d) { return d != 0 ? d + 255 : m; }
+int DecodeGiftItem(std::uint8_t m, std::uint8_t d) {
+    return d != 0 ? d + 255 : m;
+}
 
 GiftItemBytes EncodeGiftItem(int index) {
-    if (index < 0 || index > kMaxGiftItemByteForm)
-        throw std::out_of_range("gift item index " + std::to_string(index) + " has no byte form");
     if (index <= 255)
         return {static_cast<std::uint8_t>(index), 0};
     return {255, static_cast<std::uint8_t>(index - 255)};

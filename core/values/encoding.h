@@ -16,8 +16,8 @@ struct IndexBytes {
     std::uint8_t high;
 };
 
-// Throws std::out_of_range for an index without a byte form: below 0, or above 510
-// (species) or 511 (items).
+// For an index with a byte form (HasIndexByteForm); the planner refuses any other
+// before it encodes.
 IndexBytes EncodeIndex(int index, bool isItem);
 
 // The RSE starter's gift item is two immediates of the game's code: a move byte M and
@@ -29,13 +29,19 @@ struct GiftItemBytes {
     std::uint8_t d;
 };
 
-// Throws std::out_of_range below 0 or above 510.
+// For an index of 0 to kMaxGiftItemByteForm.
 GiftItemBytes EncodeGiftItem(int index);
 
 inline constexpr int kMaxSpeciesByteForm = 510;
 inline constexpr int kMaxItemByteForm = 511;
 inline constexpr int kMaxGiftItemByteForm = 510;
 inline constexpr int kMaxLevelByteForm = 255;
+
+// The one check of the limits above: below 0, or above 510 (species) or 511 (items),
+// an index has no byte form.
+constexpr bool HasIndexByteForm(int index, bool isItem) {
+    return index >= 0 && index <= (isItem ? kMaxItemByteForm : kMaxSpeciesByteForm);
+}
 // The byte written at C+5 on every RSE save: with D it forms "add r2, #D".
 inline constexpr std::uint8_t kGiftAddOpcode = 50;
 // The instruction bytes around the operands at C on every retail RSE build (05 21 00 22

@@ -3,7 +3,6 @@
 #include "values/rom_error.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -16,15 +15,6 @@ const FamilyMap& MapForFamily(Family family) {
 }
 
 namespace {
-
-std::uint64_t ParseBase(const std::filesystem::path& path, std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        throw RomError(RomError::Kind::BadOffset, path,
-                       "offset \"" + std::string(text) + "\" is not a decimal number");
-    return value;
-}
 
 std::uint64_t BaseOf(const Slot& slot, const Bases& bases) {
     switch (slot.base) {
@@ -40,26 +30,19 @@ std::uint64_t BaseOf(const Slot& slot, const Bases& bases) {
 
 // The bytes from a slot's first to its last, less one.
 std::uint64_t Extent(Encoding encoding) {
-    switch (encoding) {
-    case Encoding::Level:
-        return 0;
-    case Encoding::GiftItem:
-        return 5;
-    case Encoding::Species:
-    case Encoding::Item:
-        return 1;
-    }
-    return 5;
+    const SlotBytes& bytes = BytesOf(encoding);
+    std::uint8_t last = 0;
+    for (const auto part : {bytes.value, bytes.written, bytes.fixed})
+        for (const std::uint8_t at : part)
+            last = std::max(last, at);
+    return last;
 }
 
 } // namespace
 
-Bases ParseBases(const std::filesystem::path& path, Family family, std::string_view a,
-                 std::string_view b, std::string_view c) {
-    Bases bases{ParseBase(path, a), ParseBase(path, b), 0};
-    if (family == Family::Rse) // C belongs to the RSE family alone
-        bases.giftCode = ParseBase(path, c);
-    return bases;
+const SlotBytes& BytesOf(Encoding encoding) {
+    return *std::find_if(kSlotBytes.begin(), kSlotBytes.end(),
+                         [&](const SlotBytes& b) { return b.encoding == encoding; });
 }
 
 void CheckPlaces(const std::filesystem::path& path, const FamilyMap& map, const Bases& bases) {
@@ -88,4 +71,19 @@ const Slot& ReadSlot(const FamilyMap& map, Field field) {
                          [&](const Slot& s) { return s.field == field && s.readHere; });
 }
 
+std::uint64_t HighestPosition(const FamilyMap& map, const Bases& bases) {
+    std::uint64_t highest = 0;
+    for (const Slot& slot : map.inWriteOrder)
+        highest = std::max(highest, Place(slot, bases) + Extent(slot.encoding));
+    return highest;
+}
+
 } // namespace kestrel::detail
+
+namespace kestrel {
+
+std::span<const Field> ReadOrder(Family family) {
+    return detail::MapForFamily(family).readOrder;
+}
+
+} // namespace kestrel

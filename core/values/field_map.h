@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string_view>
 
 namespace kestrel::detail {
 
@@ -54,9 +53,9 @@ inline constexpr std::array<Slot, 14> kRseSlots{{
 }};
 
 inline constexpr std::array<Field, 14> kRseReadOrder{
-    F::Species0,    F::Species1,  F::Species2,    F::Species3,   F::StarterLevel,
-    F::HeldItem,    F::RivalLevel0, F::RivalItem0, F::Species4,  F::RivalLevel1,
-    F::RivalItem1,  F::Species5,  F::RivalLevel2, F::RivalItem2,
+    F::Species0,   F::Species1,    F::Species2,    F::Species3,   F::StarterLevel,
+    F::HeldItem,   F::RivalLevel0, F::RivalItem0,  F::Species4,   F::RivalLevel1,
+    F::RivalItem1, F::Species5,    F::RivalLevel2, F::RivalItem2,
 };
 
 // In FRLG the rival's species is read 5 bytes after each starter species and written
@@ -83,9 +82,9 @@ inline constexpr std::array<Slot, 17> kFrlgSlots{{
 }};
 
 inline constexpr std::array<Field, 14> kFrlgReadOrder{
-    F::Species0,   F::Species1,  F::Species2,    F::StarterLevel, F::HeldItem,
-    F::Species3,   F::RivalLevel0, F::RivalItem0, F::Species4,    F::RivalLevel1,
-    F::RivalItem1, F::Species5,  F::RivalLevel2, F::RivalItem2,
+    F::Species0,   F::Species1,    F::Species2,    F::StarterLevel, F::HeldItem,
+    F::Species3,   F::RivalLevel0, F::RivalItem0,  F::Species4,     F::RivalLevel1,
+    F::RivalItem1, F::Species5,    F::RivalLevel2, F::RivalItem2,
 };
 
 struct FamilyMap {
@@ -95,10 +94,30 @@ struct FamilyMap {
 
 const FamilyMap& MapForFamily(Family family);
 
-// The bases A, B, C from their decimal texts; C is parsed for the RSE family alone.
-// Throws RomError BadOffset (naming `path`) for a base that is not decimal text.
-Bases ParseBases(const std::filesystem::path& path, Family family, std::string_view a,
-                 std::string_view b, std::string_view c);
+// Where a slot's bytes lie from its place, by encoding: the one table every read, plan,
+// bound and journal position is derived from. `value` lists the bytes the value is
+// decoded from, in the order the decoder takes them; `written` those a save writes;
+// `fixed` the instructions around the RSE gift item's operands that must be there for
+// the level and the item to be read or written.
+struct SlotBytes {
+    Encoding encoding;
+    std::span<const std::uint8_t> value;
+    std::span<const std::uint8_t> written;
+    std::span<const std::uint8_t> fixed;
+};
+inline constexpr std::array<std::uint8_t, 2> kIndexBytes{0, 1};
+inline constexpr std::array<std::uint8_t, 1> kLevelBytes{0};
+inline constexpr std::array<std::uint8_t, 2> kGiftOperandBytes{2, 4};
+inline constexpr std::array<std::uint8_t, 3> kGiftWrittenBytes{2, 4, 5};
+inline constexpr std::array<std::uint8_t, 3> kGiftFixedBytes{1, 3, 5};
+inline constexpr std::array<SlotBytes, 4> kSlotBytes{{
+    {E::Species, kIndexBytes, kIndexBytes, {}},
+    {E::Item, kIndexBytes, kIndexBytes, {}},
+    {E::Level, kLevelBytes, kLevelBytes, {}},
+    {E::GiftItem, kGiftOperandBytes, kGiftWrittenBytes, kGiftFixedBytes},
+}};
+const SlotBytes& BytesOf(Encoding encoding);
+
 // Throws RomError BadOffset (naming `path`) when a byte of some slot would lie before
 // the start of the file or beyond the largest file offset; Place is exact afterwards.
 void CheckPlaces(const std::filesystem::path& path, const FamilyMap& map, const Bases& bases);
@@ -106,5 +125,15 @@ void CheckPlaces(const std::filesystem::path& path, const FamilyMap& map, const 
 std::uint64_t Place(const Slot& slot, const Bases& bases);
 // The slot a field is read from.
 const Slot& ReadSlot(const FamilyMap& map, Field field);
+// The last byte any slot of the map touches.
+std::uint64_t HighestPosition(const FamilyMap& map, const Bases& bases);
 
 } // namespace kestrel::detail
+
+namespace kestrel {
+
+// The fields in the order they are read for the family, so that a caller can show them
+// in that order too.
+std::span<const Field> ReadOrder(Family family);
+
+} // namespace kestrel

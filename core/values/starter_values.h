@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace kestrel {
 
@@ -40,5 +42,25 @@ int ValueOf(const StarterValues& values, Field field);
 
 // An English description of a field for messages, such as "rival's 2nd Pokémon".
 const char* FieldLabel(Field field);
+
+// The values of a file and what it lets be edited.
+struct StarterRead {
+    StarterValues values;
+    // RSE: the starter's level and item are operands of three instructions at C. When
+    // C+1, C+3 and C+5 do not hold those instructions (another tool changed the code),
+    // the two values are unavailable: read as 0, and never written.
+    bool giftCodeKnown = true;
+    // FRLG: for each rival frame, the species its party at B holds where that differs
+    // from the copy at A that is shown (a save writes the shown one to both).
+    std::array<std::optional<int>, 3> rivalPartySpecies{};
+
+    bool operator==(const StarterRead&) const = default;
+};
+
+// One byte of a write, at a file offset.
+struct ByteWrite {
+    std::uint64_t offset;
+    std::uint8_t value;
+};
 
 } // namespace kestrel

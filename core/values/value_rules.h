@@ -10,7 +10,8 @@
 
 namespace kestrel {
 
-// The highest level the game allows.
+// The levels the game allows: a Pokémon of level 0 breaks the game's level-up.
+inline constexpr int kMinLevel = 1;
 inline constexpr int kMaxLevel = 100;
 // The RSE family's items end at 347; in RSE the window turns an index above it into 346.
 inline constexpr int kRseLastItem = 347;

@@ -4,6 +4,7 @@
 #include "kestrel_core.h"
 #include "patch_applier.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,14 @@ void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string B(const Build& build, bool male) {
-    return std::to_string(male || build.family != "RSE" ? build.bMale : build.bFemale);
-}
-
 // What the core writes for these values: the reference `set` is held to.
 void WriteWithCore(const fs::path& path, const Build& build, bool male,
                    const StarterValues& values) {
-    WriteStarters(path, build.family, std::to_string(build.a), B(build, male),
-                  build.family == "RSE" ? std::to_string(build.c) : "", values);
+    testing::WriteValues(path, testing::AcceptedOf(build, male), values);
 }
 
 StarterValues ReadWithCore(const fs::path& path, const Build& build, bool male) {
-    return *ReadStarters(path, build.family, std::to_string(build.a), B(build, male),
-                         build.family == "RSE" ? std::to_string(build.c) : "");
+    return testing::ReadValues(path, testing::AcceptedOf(build, male)).values;
 }
 
 // Every line "OFFSET: OLD -> NEW" of a dry run, as the set of offsets it names.
@@ -169,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"RubyFemaleLevels",
                 EnglishRuby(0),
                 false,
-                {"rival2-level=100", "rival3-level=0", "STARTER2=252"},
+                {"rival2-level=100", "rival3-level=1", "STARTER2=252"},
                 [](StarterValues& v) {
                     v.rivalLevel[1] = 100;
-                    v.rivalLevel[2] = 0;
+                    v.rivalLevel[2] = 1;
                     v.species[1] = 252;
                 }},
         SetCase{"FireRedRivalSpeciesAndFrlgItems",
@@ -395,6 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"set", "ROM", "rival1-level=101"},
                     2,
                     "rival1-level: level 101 is out of range"},
+        RefusalCase{"LevelZero",
+                    kEmerald,
+                    {"set", "ROM", "starter-level=0"},
+                    2,
+                    "starter-level: level 0 is out of range 1 to 100"},
+        RefusalCase{"LevelEmpty",
+                    kFireRed,
+                    {"set", "ROM", "rival2-level="},
+                    2,
+                    "rival2-level: no value given"},
         RefusalCase{"SpeciesOutOfRange",
                     kFireRed,
                     {"set", "ROM", "starter1=411"},
@@ -533,6 +538,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "family:   none", "unknown title"},
                       IdentifyCase{"TitleWithNuls", std::string("POKEMON\0\0\0\0\0", 12), "AXVE", 0,
                                    192, 2, "title:    POKEMON\\0\\0\\0\\0\\0", "unknown title"},
+                      // 189 bytes end before the complement byte at 0xBD: no Game Boy
+                      // Advance header, which is said of a refused file only.
+                      IdentifyCase{"NotAGameBoyAdvanceRom", "HELLO WORLD!", "ABCD", 0, 189, 2,
+                                   "accepted: no",
+                                   "not a Game Boy Advance ROM (its header's complement byte "
+                                   "does not match), unknown code, unknown title"},
+                      IdentifyCase{"KnownBuildWithoutComplement", "POKEMON EMER", "BPEE", 0, 189,
+                                   0, "accepted: yes", ""},
                       IdentifyCase{"TooShort", "POKEMON EMER", "BPEE", 0, 188, 2, "accepted: no",
                                    "too short (needs byte 188, file has 188 bytes)"}),
     [](const auto& info) { return info.param.name; });
@@ -580,8 +593,7 @@ TEST(Identify, TellsACleanRetailImageFromASavedAndAModifiedOne) {
 
     ASSERT_EQ(RunCli(dir, {"set", rom.string(), "starter1=pikachu"}).exitCode, 0);
     text = RunCli(dir, {"identify", rom.string()});
-    EXPECT_NE(text.out.find("retail:   kestrel's fields changed\n"), std::string::npos)
-        << text.out;
+    EXPECT_NE(text.out.find("retail:   kestrel's fields changed\n"), std::string::npos) << text.out;
     PokeByte(rom, 0x1000, 0xFF);
     text = RunCli(dir, {"identify", rom.string()});
     EXPECT_NE(text.out.find("retail:   modified\n"), std::string::npos) << text.out;

@@ -5,9 +5,10 @@
 // another tool.
 #include "cli_runner.h"
 #include "faulty_file_ops.h"
+#include "file/rom_file.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,8 @@ TEST_F(CliSaving, TwoSetsAtOnceLoseNothing) {
         const pid_t a = Start({"set", rom.string(), "rival1-level=" + first}, dir / "a.log");
         const pid_t b = Start({"set", rom.string(), "rival2-level=" + second}, dir / "b.log");
         const int exitA = Wait(a), exitB = Wait(b);
-        const StarterValues values = *ReadStarters(rom, "RSE", "5971448", "3201841", "725368");
+        const StarterValues values =
+            testing::ReadValues(rom, testing::AcceptedOf(EnglishEmerald())).values;
         for (const auto& [code, log, value, level] :
              {std::tuple{exitA, dir / "a.log", first, values.rivalLevel[0]},
               std::tuple{exitB, dir / "b.log", second, values.rivalLevel[1]}}) {
@@ -165,11 +167,11 @@ TEST_F(CliSaving, TheNextCommandUndoesACutShortSave) {
     const auto cutShort = [&] {
         FaultyFileOps ops;
         ops.FailAt(FaultyFileOps::Step::WriteAt, 4, true);
-        StarterValues values = *ReadStarters(rom, "RSE", "5971448", "3201841", "725368");
+        StarterValues values =
+            testing::ReadValues(rom, testing::AcceptedOf(EnglishEmerald())).values;
         values.species = {1, 2, 3, 4, 5, 6};
-        EXPECT_THROW(
-            detail::WriteStartersWith(ops, rom, "RSE", "5971448", "3201841", "725368", values),
-            RomError);
+        EXPECT_THROW(testing::WriteValues(rom, testing::AcceptedOf(EnglishEmerald()), values, &ops),
+                     RomError);
         ASSERT_NE(ReadWholeFile(rom), before);
     };
     for (const char* command : {"identify", "get", "set"}) {

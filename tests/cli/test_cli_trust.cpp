@@ -8,6 +8,7 @@
 #include "kestrel_core.h"
 #include "patch_applier.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,7 @@ const Build kEmerald = EnglishEmerald();
 
 #ifndef _WIN32
 StarterValues ReadEmerald(const fs::path& rom) {
-    return *ReadStarters(rom, "RSE", std::to_string(kEmerald.a), std::to_string(kEmerald.bMale),
-                         std::to_string(kEmerald.c));
+    return testing::ReadValues(rom, testing::AcceptedOf(kEmerald)).values;
 }
 
 void Link(const std::string& target, const fs::path& at) {
@@ -383,9 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const fs::path& dir) {
                           const fs::path rom = dir / "rom.gba";
                           // Once written, the gift code holds the form the core writes.
-                          WriteStarters(rom, "RSE", std::to_string(kEmerald.a),
-                                        std::to_string(kEmerald.bMale), std::to_string(kEmerald.c),
-                                        ReadEmerald(rom));
+                          testing::WriteValues(rom, testing::AcceptedOf(kEmerald),
+                                               ReadEmerald(rom));
                           fs::permissions(rom, fs::perms::owner_read | fs::perms::group_read);
                           const timespec times[2] = {{978307200, 0}, {978307200, 0}};
                           ASSERT_EQ(::utimensat(AT_FDCWD, rom.c_str(), times, 0), 0);

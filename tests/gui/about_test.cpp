@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -82,11 +84,11 @@ class AboutTest : public QObject {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("expected"); // caption, Label5, Label1, Label2
         QTest::newRow("English") << Language::English
-                                 << QStringList{"About", "Version",
+                                 << QStringList{"About Kestrel", "Version",
                                                 "Description:", "Compatible ROMs:"};
         QTest::newRow("Dutch") << Language::Dutch
-                               << QStringList{"Info", "Versie",
-                                              "Beschrijving:", "Ondersteunde ROMs:"};
+                               << QStringList{"Over Kestrel", "Versie",
+                                              "Beschrijving:", "Ondersteunde ROM's:"};
     }
     void captions() {
         QFETCH(Language, language);
@@ -301,21 +303,33 @@ class AboutTest : public QObject {
         QVERIFY(!opened);
     }
 
-    void readmeViewerFails() {
+    // Where no viewer starts, the Readme is shown in a window of Kestrel's own: its
+    // text, read-only, in the fixed font, closed with its Close button.
+    void readmeShownWhereNoViewerStarts() {
         QTemporaryDir root;
         QVERIFY(root.isValid());
         WriteFile(root.filePath("Readme.txt"));
         kestrel::SetReadmeSearch(root.path(), root.filePath("prefix"));
         kestrel::SetReadmeOpener([](const QString&) { return false; });
+        kestrel::SetLanguage(Language::German);
         QWidget owner;
+        bool closed = false;
         WithModal([&] { kestrel::ShowReadme(&owner); },
                   [&](QWidget* modal) {
-                      auto* box = qobject_cast<QMessageBox*>(modal);
-                      QVERIFY(box);
-                      QVERIFY(box->text().contains(
-                          QDir::toNativeSeparators(root.filePath("Readme.txt"))));
-                      box->close();
+                      QCOMPARE(modal->objectName(), QStringLiteral("readmeWindow"));
+                      auto* text = modal->findChild<QPlainTextEdit*>(QStringLiteral("readmeText"));
+                      QVERIFY(text);
+                      QCOMPARE(text->toPlainText(), QStringLiteral("Kestrel\n"));
+                      QVERIFY(text->isReadOnly());
+                      QCOMPARE(text->font().family(),
+                               QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+                      auto* close = modal->findChild<QPushButton*>(QStringLiteral("readmeClose"));
+                      QVERIFY(close);
+                      QCOMPARE(close->text(), QStringLiteral("Schließen"));
+                      close->click();
+                      closed = true;
                   });
+        QVERIFY(closed);
     }
 };
 

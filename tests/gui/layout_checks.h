@@ -66,6 +66,14 @@ inline bool IsLeaf(const QWidget* widget) {
     return widget->metaObject() == &QFrame::staticMetaObject;
 }
 
+// A frame, or a panel of the window's own (not one of Qt's inner widgets).
+inline bool IsContainer(const QWidget* widget) {
+    if (qobject_cast<const QGroupBox*>(widget))
+        return true;
+    return widget->metaObject() == &QWidget::staticMetaObject && !widget->objectName().isEmpty() &&
+           !widget->objectName().startsWith(QLatin1String("qt_"));
+}
+
 // Why `widget`'s text does not fit its box; empty when it does.
 inline QString CutText(const QWidget* widget) {
     const QFontMetrics metrics = widget->fontMetrics();
@@ -156,6 +164,10 @@ inline QStringList LayoutFaults(const QWidget* window) {
                 faults << NameOf(box) + QStringLiteral(": title cut by the frame");
             drawn.push_back({NameOf(box) + QStringLiteral(" title"), title.translated(origin)});
         }
+        // A frame or panel that ends past its parent loses its border there.
+        if (IsContainer(widget) && widget->parentWidget() != window &&
+            !widget->parentWidget()->rect().contains(widget->geometry()))
+            faults << NameOf(widget) + QStringLiteral(": outside ") + NameOf(widget->parentWidget());
         if (!IsLeaf(widget))
             continue;
         if (const QString cut = CutText(widget); !cut.isEmpty())

@@ -231,8 +231,8 @@ class ExportTest : public QObject {
 
     void commandsFollowSave() {
         QCOMPARE(Action("mnuExportPatch")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-        QCOMPARE(Action("mnuExportPatch")->text(), QStringLiteral("Export Patch..."));
-        QCOMPARE(Action("mnuSaveCopy")->text(), QStringLiteral("Save Copy As..."));
+        QCOMPARE(Action("mnuExportPatch")->text(), QStringLiteral("&Export Patch..."));
+        QCOMPARE(Action("mnuSaveCopy")->text(), QStringLiteral("Save &Copy As..."));
         for (const char* name : {"mnuExportPatch", "mnuSaveCopy"})
             QVERIFY(!Action(name)->isEnabled());
         Open(Clean(EnglishFireRed()));
@@ -247,9 +247,9 @@ class ExportTest : public QObject {
         SetLanguage(Language::German);
         frmMain german;
         QCOMPARE(german.findChild<QAction*>(QStringLiteral("mnuExportPatch"))->text(),
-                 QStringLiteral("Patch exportieren..."));
+                 QStringLiteral("Patch &exportieren..."));
         QCOMPARE(german.findChild<QAction*>(QStringLiteral("mnuSaveCopy"))->text(),
-                 QStringLiteral("Kopie speichern unter..."));
+                 QStringLiteral("Kopie speichern &unter..."));
     }
 
     void exportPatch_data() {
@@ -269,6 +269,9 @@ class ExportTest : public QObject {
         QTest::newRow("FireRed, IPS by its name") << false << "edit.ips"
                                                   << ""
                                                   << "edit.ips";
+        QTest::newRow("placeholders in the name") << false << "%1 %2.ips"
+                                                  << ""
+                                                  << "%1 %2.ips";
     }
     // The patch turns the ROM into exactly what Save writes now; the ROM is untouched.
     void exportPatch() {
@@ -302,8 +305,8 @@ class ExportTest : public QObject {
         QCOMPARE(driver_->boxes,
                  QStringList{QStringLiteral("The patch was written to %1.\nBytes it changes in "
                                             "the ROM: %2.")
-                                 .arg(QDir::toNativeSeparators(Q(patch)))
-                                 .arg(changed)});
+                                 .arg(QDir::toNativeSeparators(Q(patch)),
+                                      QString::number(changed))});
     }
 
     void dialogSuggestsTheRomsFolderAndName() {
@@ -435,15 +438,25 @@ class ExportTest : public QObject {
     void refusedLikeSaveWhenAnotherProgramChangedTheFile_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("duringDialog");
-        QTest::newRow("Export Patch, before its dialog") << "mnuExportPatch" << false;
-        QTest::newRow("Export Patch, while its dialog is open") << "mnuExportPatch" << true;
-        QTest::newRow("Save Copy As, while its dialog is open") << "mnuSaveCopy" << true;
+        QTest::addColumn<QString>("refusal"); // %1 is the ROM
+        const QString patch = QStringLiteral("The patch for %1 was not written: another program "
+                                             "changed the file after it was loaded. Reload it "
+                                             "and make your changes again.");
+        QTest::newRow("Export Patch, before its dialog") << "mnuExportPatch" << false << patch;
+        QTest::newRow("Export Patch, while its dialog is open")
+            << "mnuExportPatch" << true << patch;
+        QTest::newRow("Save Copy As, while its dialog is open")
+            << "mnuSaveCopy" << true
+            << QStringLiteral("The copy of %1 was not written: another program changed the file "
+                              "after it was loaded. Reload it and make your changes again.");
     }
-    // A value changed by another program after the ROM was loaded: refused with Save's
-    // message, nothing written anywhere, the other program's change kept.
+    // A value changed by another program after the ROM was loaded: refused for Save's
+    // reason, saying that nothing was written, and nothing written anywhere, the other
+    // program's change kept.
     void refusedLikeSaveWhenAnotherProgramChangedTheFile() {
         QFETCH(QString, command);
         QFETCH(bool, duringDialog);
+        QFETCH(QString, refusal);
         const Build emerald = EnglishEmerald();
         const fs::path rom = Clean(emerald);
         Open(rom);
@@ -463,9 +476,7 @@ class ExportTest : public QObject {
         Action(command.toLatin1().constData())->trigger();
         QCOMPARE(driver_->dialogsSeen, duringDialog ? 1 : 0);
         QCOMPARE(driver_->boxes.size(), 1);
-        QVERIFY2(driver_->boxes.front().contains(
-                     QStringLiteral("another program changed it after it was loaded")),
-                 qPrintable(driver_->boxes.front()));
+        QCOMPARE(driver_->boxes.front(), refusal.arg(QDir::toNativeSeparators(Q(rom))));
         QVERIFY(OtherFiles(dir_->path(), rom).isEmpty());
         QVERIFY(ReadWholeFile(rom) == expected);
     }
@@ -530,6 +541,23 @@ class ExportTest : public QObject {
         QVERIFY2(driver_->boxes.last().contains(QStringLiteral("Use Save ROM")),
                  qPrintable(driver_->boxes.join('\n')));
         QVERIFY(ReadWholeFile(rom) == original);
+    }
+
+    // The warning after the copy names the copy, never the ROM, as the file written.
+    void copyWithAnIgnoredRivalItemNamesTheCopy() {
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Clean(emerald);
+        PokeByte(rom, RivalRecordOffsets(emerald, false)[2] + 32, 2); // a party of two
+        Open(rom);
+        Edit();
+        driver_->answers.push_back(ModalDriver::SaveAs(QStringLiteral("%1 %2.gba")));
+        Action("mnuSaveCopy")->trigger();
+        QCOMPARE(driver_->boxes,
+                 QStringList{QStringLiteral("The copy %1 was written, but the game will ignore "
+                                            "the item of the rival's 3rd Pokémon: the trainer "
+                                            "record of that Pokémon could not be found in this "
+                                            "ROM, so the game cannot be told to give it an item.")
+                                 .arg(QDir::toNativeSeparators(Q(*dir_ / "%1 %2.gba")))});
     }
 };
 

@@ -4,12 +4,13 @@
 // retail header and the values an unmodified game holds, with single bytes poked where
 // a case needs them.
 #include "faulty_file_ops.h"
+#include "file/rom_file.h"
 #include "kestrel_ui.h"
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -30,6 +31,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -54,14 +57,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Closes every message box as soon as it is shown, keeping what it said.
+// Closes every message box as soon as it is shown, keeping what it said: with the button
+// named next in `answers` where there is one, else as OK does.
 class MessageRecorder : public QObject {
   public:
     struct Box {
         QString title, text;
         QMessageBox::Icon icon;
         bool parented;
+        QStringList buttons;
     };
+    QStringList answers;
 
     MessageRecorder() {
         connect(&timer_, &QTimer::timeout, this, &MessageRecorder::Poll);
@@ -77,11 +83,24 @@ class MessageRecorder : public QObject {
 
   private:
     void Poll() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.append(
-                {box->windowTitle(), box->text(), box->icon(), box->parentWidget() != nullptr});
-            box->done(QMessageBox::Ok);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList buttons;
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (!answers.isEmpty() && button->text() == answers.front())
+                answer = button;
         }
+        boxes.append({box->windowTitle(), box->text(), box->icon(),
+                      box->parentWidget() != nullptr, buttons});
+        if (!answers.isEmpty())
+            answers.removeFirst();
+        if (answer)
+            answer->click();
+        else
+            box->done(QMessageBox::Ok);
     }
     QTimer timer_;
 };
@@ -193,6 +212,22 @@ class WindowTest : public QObject {
         QTest::keyClick(window_.get(), static_cast<Qt::Key>(key), modifiers);
     }
     void Save() { Press(Qt::Key_S, Qt::ControlModifier); }
+    void Drop(const fs::path& rom) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(rom))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &drop);
+    }
+    // The buttons of the last box, in any order: the platform lays them out.
+    QStringList Buttons() const {
+        QStringList buttons = messages_->boxes.back().buttons;
+        buttons.sort();
+        return buttons;
+    }
+    QString Status() const { return W<QLabel>(QStringLiteral("Label11"))->text(); }
 
     // A choice from the drop-down list with the mouse.
     void Choose(QComboBox* combo, int index) {
@@ -246,6 +281,10 @@ class WindowTest : public QObject {
         QVERIFY(Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(W(QStringLiteral("cmdDefault"))->isEnabled());
         QCOMPARE(W(QStringLiteral("optMale"))->isEnabled(), rse);
+        // Elsewhere not shown at all, so that no screen reader hears a checked option.
+        QCOMPARE(W(QStringLiteral("optMale"))->isVisible(), rse);
+        QCOMPARE(W(QStringLiteral("optFemale"))->isVisible(), rse);
+        QVERIFY(!W(QStringLiteral("lblROMHint"))->isVisible());
     }
 
   private slots:
@@ -271,6 +310,11 @@ class WindowTest : public QObject {
         VerifyEmpty();
         for (const char* name : {"lblROMName", "lblROMCode", "lblROMLang"})
             QCOMPARE(W<QLabel>(QLatin1String(name))->text(), QStringLiteral("???"));
+        // With no ROM, the ROM information says how to open one instead.
+        QVERIFY(W(QStringLiteral("lblROMHint"))->isVisible());
+        QVERIFY(!W(QStringLiteral("lblROMName"))->isVisible());
+        QCOMPARE(W<QLabel>(QStringLiteral("lblROMHint"))->text(),
+                 QStringLiteral("No ROM is open: open one with Ctrl+O or drop it on this window."));
         for (const char* name :
              {"fraROMInfo", "Frame2", "Frame3", "Frame4", "fraPokeball1", "fraPokeball2",
               "fraPokeball3", "Frame1", "fraRival1", "fraRival2", "fraRival3", "Picture1",
@@ -369,7 +413,7 @@ class WindowTest : public QObject {
                                                "cboList(4)",       "Zweites Pokémon",
                                                "txtRivalLevel(1)", "Zweites Pokémon, Level",
                                                "cmdDefault",       "Standard"};
-        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Femme (Flora)"};
+        QTest::newRow("French") << Language::French << QStringList{"optFemale", "Fille (Flora)"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"cboHeldItem",     "Strumento",
                                                 "cboRivalItem(1)", "Secondo Pokémon, Strumento",
@@ -681,7 +725,8 @@ class WindowTest : public QObject {
         expected[c + 5] = kAddOpcode;
         expected[RivalRecordOffsets(emerald, false)[0]] = 2; // its item now takes effect
         QVERIFY(ReadWholeFile(rom) == expected);
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
     }
 
     void speciesOutsideTheListWarnsOnce() {
@@ -699,13 +744,16 @@ class WindowTest : public QObject {
         QCOMPARE(third->currentText(), QString());
         QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(0)")));
         VerifyLoaded(true);
-        // Saved as species 0: the empty text selects entry 0.
+        // Saved as species 0, once asked: the empty text selects entry 0.
+        messages_->answers = {QStringLiteral("Save")};
         Save();
-        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.size(), 2);
+        QVERIFY(messages_->boxes.back().text.contains(QStringLiteral("the 3rd Pokéball holds")));
         QCOMPARE(PeekByte(rom, a + 4), 0);
         QCOMPARE(PeekByte(rom, a + 5), 0);
     }
 
+    // The other rival's column is read from the file; the player's values stay as shown.
     void optionClickReloadsTheOtherRival() {
         const Build emerald = EnglishEmerald();
         const fs::path rom = Retail(emerald);
@@ -726,7 +774,8 @@ class WindowTest : public QObject {
         QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
         QTest::mouseClick(female, Qt::LeftButton);
         QCOMPARE(rivalFirst->currentText(), QStringLiteral("Torchic"));
-        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("5"));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("9"));
+        QVERIFY(window_->isWindowModified());
         QVERIFY(messages_->boxes.isEmpty());
     }
 
@@ -801,33 +850,52 @@ class WindowTest : public QObject {
         Open(Retail(EnglishFireRed()));
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
         Leave(Combo(QStringLiteral("cboList(0)")));
+        messages_->answers = {QStringLiteral("Discard")};
         Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        messages_->boxes.clear();
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentText(), QStringLiteral("Bulbasaur"));
         VerifyLoaded(false);
         QVERIFY(messages_->boxes.isEmpty());
     }
 
+    // The reason names the part of the header Kestrel does not know; %1 in it is the file.
+    // Placeholders in the file's name and in the title come out as they are.
     void refusedAfterAccepted_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("language");
-        QTest::newRow("unknown game keeps the last language") << "SOMETHING   "
-                                                              << "XYZW" << 0 << "English";
-        QTest::newRow("known prefix, unknown letter") << "POKEMON EMER"
-                                                      << "BPEQ" << 0 << "???";
-        QTest::newRow("known build without offsets") << "POKEMON RUBY"
-                                                     << "AXVE" << 3 << "English";
-        QTest::newRow("known code, unknown title") << "POKEMON XXXX"
-                                                   << "BPEE" << 0 << "English";
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown game keeps the last language")
+            << "SOMETHING   " << "XYZW" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the game code of %1.\n"
+               "Kestrel does not know the title of %1.";
+        QTest::newRow("known prefix, unknown letter")
+            << "POKEMON EMER" << "BPEQ" << 0 << "???" << "other.gba"
+            << "Kestrel knows the game of %1, but not the language letter at the end of its "
+               "game code.";
+        QTest::newRow("known build without offsets")
+            << "POKEMON RUBY" << "AXVE" << 3 << "English" << "other.gba"
+            << "Kestrel knows the game and the language of %1, but not its version byte 3: it "
+               "does not know where this version keeps the starters.";
+        QTest::newRow("known code, unknown title")
+            << "POKEMON XXXX" << "BPEE" << 0 << "English" << "other.gba"
+            << "Kestrel does not know the title of %1.";
+        QTest::newRow("placeholders in the name and the title")
+            << "POKEMON %1%2" << "BPEE" << 0 << "English" << "%1 %2.gba"
+            << "Kestrel does not know the title of %1.";
     }
     void refusedAfterAccepted() {
         QFETCH(QString, title);
         QFETCH(QString, code);
         QFETCH(int, version);
         QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         Open(Retail(EnglishEmerald(), "good.gba"));
-        const fs::path other = *dir_ / "other.gba";
+        const fs::path other = *dir_ / file.toStdString();
         MakeHeaderOnly(other, title.toStdString(), code.toStdString(),
                        static_cast<std::uint8_t>(version), 16 * 1024 * 1024);
         Open(other);
@@ -836,14 +904,49 @@ class WindowTest : public QObject {
         QCOMPARE(box.title, QStringLiteral("Kestrel"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QVERIFY(box.parented);
-        QCOMPARE(box.text,
-                 QStringLiteral("Loaded ROM is not supported.\n\nROM Information:\nName: ") +
-                     title + QStringLiteral("\nCode: ") + code);
+        QCOMPARE(box.text, QStringLiteral("Loaded ROM is not supported.\n") +
+                               QString(reason).replace(QStringLiteral("%1"), QDir::toNativeSeparators(Q(other))) +
+                               QStringLiteral("\n\nROM Information:\nName: ") + title +
+                               QStringLiteral("\nCode: ") + code);
         QCOMPARE(W<QLabel>(QStringLiteral("lblROMLang"))->text(), language);
         VerifyEmpty();
     }
 
     // Files that cannot be opened: the reason, the file's name, and nothing created.
+    // A file whose header is no Game Boy Advance one is told so, by its name, and nothing
+    // of its header; a known build whose complement byte is wrong is still edited.
+    void aFileThatIsNoRomSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text"); // empty: a known build, its complement changed
+        QTest::newRow("text file") << "notes.gba" << QByteArray("Kestrel\n").repeated(512);
+        QTest::newRow("placeholders in the name") << "%1 %2.gba" << QByteArray(4096, 'x');
+        QTest::newRow("known build, complement changed") << "rom.gba" << QByteArray();
+    }
+    void aFileThatIsNoRomSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        Open(Retail(EnglishEmerald(), "good.gba"));
+        const fs::path file = *dir_ / name.toStdString();
+        if (text.isEmpty()) {
+            Retail(EnglishEmerald(), name.toStdString());
+            PokeByte(file, kHeaderComplementOffset, PeekByte(file, kHeaderComplementOffset) ^ 1);
+        } else {
+            std::ofstream(file, std::ios::binary).write(text.constData(), text.size());
+        }
+        Open(file);
+        if (text.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+            VerifyLoaded(true);
+            return;
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 is not a Game Boy Advance ROM (it has no "
+                                            "valid cartridge header). Open a ROM of Ruby, "
+                                            "Sapphire, Emerald, FireRed or LeafGreen instead.")
+                                 .arg(QDir::toNativeSeparators(Q(file)))});
+        VerifyEmpty();
+    }
+
     void unreadableFilesAreRefused_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("reason");
@@ -883,6 +986,7 @@ class WindowTest : public QObject {
                              " was not saved: the text of the 2nd Pokéball matches no entry of "
                              "its list."});
         QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(1)")));
 
         // A text set by the program bypasses the key rule; the save still refuses it.
         Type(Combo(QStringLiteral("cboList(1)")), QStringLiteral("torch"));
@@ -892,6 +996,7 @@ class WindowTest : public QObject {
         QVERIFY(messages_->boxes.back().text.contains(
             QStringLiteral("the level of the rival's 3rd Pokémon holds no number")));
         QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Edit(QStringLiteral("txtRivalLevel(2)")));
     }
 
     void saveRefusesAFileThatChanged_data() {
@@ -965,8 +1070,9 @@ class WindowTest : public QObject {
             messages_->boxes.clear();
             Open(path);
             QCOMPARE(messages_->boxes.size(), 1);
-            QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
-                     qPrintable(messages_->boxes.front().text));
+            QVERIFY2(
+                messages_->boxes.front().text.contains(QStringLiteral("is not a regular file")),
+                qPrintable(messages_->boxes.front().text));
             VerifyEmpty();
         }
     }
@@ -980,8 +1086,8 @@ class WindowTest : public QObject {
         PokeByte(rom, c + 1, 0x48);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
-        QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(
-                     "The starter's level and item cannot be edited in ")),
+        QVERIFY2(messages_->boxes.front().text.contains(
+                     QStringLiteral("The starter's level and item cannot be edited in ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(!Edit(QStringLiteral("txtStarterLevel"))->isEnabled());
         QVERIFY(!Combo(QStringLiteral("cboHeldItem"))->isEnabled());
@@ -1025,10 +1131,8 @@ class WindowTest : public QObject {
         ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
         StarterValues values;
         values.species = {1, 2, 3, 4, 5, 6};
-        QVERIFY_THROWS_EXCEPTION(RomError,
-                                 detail::WriteStartersWith(ops, rom, "RSE", std::to_string(emerald.a),
-                                                           std::to_string(emerald.bMale),
-                                                           std::to_string(emerald.c), values));
+        QVERIFY_THROWS_EXCEPTION(
+            RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
         QVERIFY(ReadWholeFile(rom) != before);
         Open(rom);
         QCOMPARE(messages_->boxes.size(), 1);
@@ -1055,8 +1159,8 @@ class WindowTest : public QObject {
         Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
         Save();
         QCOMPARE(messages_->boxes.size(), 2);
-        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
-                     "was not saved: it has the journal of an interrupted save")),
+        QVERIFY2(messages_->boxes.back().text.contains(
+                     QStringLiteral("was not saved: it has the journal of an interrupted save")),
                  qPrintable(messages_->boxes.back().text));
         QVERIFY(ReadWholeFile(rom) == before);
         QVERIFY(fs::exists(journal));
@@ -1171,7 +1275,8 @@ class WindowTest : public QObject {
         }
         QCOMPARE(messages_->texts(),
                  QStringList{QStringLiteral("The file %1 was not saved: Kestrel is not allowed "
-                                            "to write to it.")
+                                            "to write to it. Use Save Copy As to save your "
+                                            "edits to another file.")
                                  .arg(shown)});
         QVERIFY(ReadWholeFile(rom) == before);
 
@@ -1327,7 +1432,7 @@ class WindowTest : public QObject {
     void openFilterMatchesTheThreeExtensions() {
         const QString filter = frmMain::RomFilter().split(QStringLiteral(";;")).front();
         QCOMPARE(filter.left(filter.indexOf(QLatin1Char('('))).trimmed(),
-                 QStringLiteral("GameBoy Advance ROMs"));
+                 QStringLiteral("Game Boy Advance ROMs"));
         // Qt reads the patterns inside the parentheses, split at blanks.
         const QRegularExpressionMatch inside =
             QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(filter);
@@ -1345,29 +1450,32 @@ class WindowTest : public QObject {
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("English") << Language::English
                                  << QStringList{"Frame2", "mnuOpenROM", "cmdDefault", "optMale"}
-                                 << QStringList{"Your Starter Pokémon", "Open ROM...", "Default",
+                                 << QStringList{"Your Starter Pokémon", "&Open ROM...", "Default",
                                                 "Male (Brendan)"};
         QTest::newRow("German") << Language::German
-                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1"}
+                                << QStringList{"Frame2", "Frame3", "mnuFile", "fraPokeball1", "Label11"}
                                 << QStringList{"Eigene Startpokémon", "Gegnerische Startpokémon",
-                                               "&Datei", "Erster Pokéball"};
+                                               "&Datei", "Erster Pokéball",
+                                               "Kestrel — kostenloser Starter-Editor"};
         QTest::newRow("French")
             << Language::French
-            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit"}
-            << QStringList{"Niveau/Objet",          "Niveau", "Par défaut", "1er Pokémon",
-                           "Votre Pokémon Starter", "Sortir"};
+            << QStringList{"Frame1", "Label2", "cmdDefault", "fraRival1", "Frame2", "mnuExit",
+                           "Label11"}
+            << QStringList{"Niveau/Objet",          "Niveau",   "Par défaut", "1er Pokémon",
+                           "Vos Pokémon de départ", "&Quitter",
+                           "Kestrel — éditeur gratuit de Pokémon de départ"};
         QTest::newRow("Italian") << Language::Italian
                                  << QStringList{"Frame1", "Label3", "mnuReadme", "fraROMInfo"}
-                                 << QStringList{"Livello/Strumento", "Strum.", "Leggimi",
+                                 << QStringList{"Livello/Strumento", "Strum.", "&Leggimi",
                                                 "Informazioni ROM"};
         QTest::newRow("Spanish") << Language::Spanish
                                  << QStringList{"mnuInfo", "cmdDefault", "optFemale", "Label6"}
-                                 << QStringList{"Sobre Kestrel", "Restablecer", "Chica (Aura)",
+                                 << QStringList{"&Acerca de Kestrel", "Restablecer", "Chica (Aura)",
                                                 "Idioma:"};
         QTest::newRow("Dutch") << Language::Dutch
                                << QStringList{"mnuOpenROM", "Frame3", "fraRival3", "mnuSaveROM"}
-                               << QStringList{"Rom Laden...", "Rivaals Starter Pokémon",
-                                              "Derde Pokémon", "ROM Opslaan"};
+                               << QStringList{"ROM &openen...", "Starter-Pokémon van de rivaal",
+                                              "Derde Pokémon", "ROM op&slaan"};
     }
     void captionsFollowTheLanguage() {
         QFETCH(Language, language);
@@ -1388,7 +1496,7 @@ class WindowTest : public QObject {
 
         // Every caption fits before its field, and the rival options show their whole
         // text inside their panel without overlapping.
-        const QStringList pairs{"Label2",  "txtStarterLevel", "Label3", "cboHeldItem",
+        const QStringList pairs{"Label2",  "txtStarterLevel",  "Label3", "cboHeldItem",
                                 "Label4",  "txtRivalLevel(0)", "Label5", "cboRivalItem(0)",
                                 "Label8",  "txtRivalLevel(1)", "Label7", "cboRivalItem(1)",
                                 "Label10", "txtRivalLevel(2)", "Label9", "cboRivalItem(2)"};
@@ -1410,6 +1518,362 @@ class WindowTest : public QObject {
     // setting hands it to every program, in each language with a ROM of each family: it
     // grows with the font, and no caption is cut and no control drawn over another. Run
     // again with a font DPI of 144 (tests/gui/CMakeLists.txt).
+    // ---- Unsaved edits ----
+
+    // Every command that would drop the edits shown asks first; Cancel changes nothing,
+    // Discard goes on, Save saves and then goes on.
+    void editsAreDroppedOnlyWhenTheUserSays_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer"); // empty: no edit, so no question
+        QTest::addColumn<QString>("levelAfter");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("open"); // the window still open on rom.gba
+        QTest::newRow("reload, cancel") << "reload" << "Cancel" << "42" << false << true;
+        QTest::newRow("reload, discard") << "reload" << "Discard" << "5" << false << true;
+        QTest::newRow("reload, save") << "reload" << "Save" << "42" << true << true;
+        QTest::newRow("reload without edits") << "reload" << "" << "5" << false << true;
+        QTest::newRow("open, cancel") << "open" << "Cancel" << "42" << false << true;
+        QTest::newRow("drop, cancel") << "drop" << "Cancel" << "42" << false << true;
+        QTest::newRow("drop, discard") << "drop" << "Discard" << "5" << false << false;
+        QTest::newRow("drop, save") << "drop" << "Save" << "5" << true << false;
+        QTest::newRow("quit, cancel") << "quit" << "Cancel" << "42" << false << true;
+        QTest::newRow("quit, save") << "quit" << "Save" << "42" << true << false;
+        QTest::newRow("close, cancel") << "close" << "Cancel" << "42" << false << true;
+        QTest::newRow("close, discard") << "close" << "Discard" << "42" << false << false;
+    }
+    void editsAreDroppedOnlyWhenTheUserSays() {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(QString, levelAfter);
+        QFETCH(bool, saved);
+        QFETCH(bool, open);
+        const fs::path rom = Retail(EnglishEmerald());
+        const fs::path other = Retail(GermanLeafGreen(), "other.gba");
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        QLineEdit* level = Edit(QStringLiteral("txtStarterLevel"));
+        if (!answer.isEmpty())
+            Type(level, QStringLiteral("42"));
+        messages_->answers = {answer};
+        if (command == QLatin1String("reload"))
+            Press(Qt::Key_F5);
+        else if (command == QLatin1String("open"))
+            Action(QStringLiteral("mnuOpenROM"))->trigger();
+        else if (command == QLatin1String("drop"))
+            Drop(other);
+        else if (command == QLatin1String("quit"))
+            Press(Qt::Key_Q, Qt::ControlModifier);
+        else
+            window_->close();
+
+        if (answer.isEmpty()) {
+            QVERIFY(messages_->boxes.isEmpty());
+        } else {
+            QCOMPARE(messages_->boxes.size(), 1);
+            QCOMPARE(messages_->boxes.front().text,
+                     QStringLiteral("The values shown are not saved in %1. Save them first?")
+                         .arg(QDir::toNativeSeparators(Q(rom))));
+            QCOMPARE(Buttons(), (QStringList{"Cancel", "Discard", "Save"}));
+        }
+        QCOMPARE(ReadWholeFile(rom) != before, saved);
+        if (saved)
+            QCOMPARE(PeekByte(rom, static_cast<std::uint64_t>(EnglishEmerald().c)), 42);
+        const bool stillOnRom =
+            window_->isVisible() && window_->windowTitle().startsWith(QStringLiteral("rom.gba"));
+        QCOMPARE(stillOnRom, open);
+        if (open) {
+            QCOMPARE(level->text(), levelAfter);
+            QCOMPARE(window_->isWindowModified(), answer == QLatin1String("Cancel"));
+        }
+    }
+
+    void editQuestionSpeaksTheLanguage() {
+        SetLanguage(Language::German);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        messages_->answers = {QStringLiteral("Abbrechen")};
+        Press(Qt::Key_F5);
+        QCOMPARE(messages_->boxes.size(), 1);
+        QCOMPARE(messages_->boxes.front().text,
+                 QStringLiteral("Die angezeigten Werte sind nicht in %1 gespeichert. Zuerst "
+                                "speichern?")
+                     .arg(QDir::toNativeSeparators(Q(rom))));
+        QCOMPARE(Buttons(), (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+        QCOMPARE(Edit(QStringLiteral("txtStarterLevel"))->text(), QStringLiteral("42"));
+    }
+
+    // The other rival's column replaces only the rival's fields; it asks only when edits of
+    // those would be lost.
+    void rivalOptionAsksOnlyForTheRivalsEdits_data() {
+        QTest::addColumn<QString>("edited"); // the field typed into
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("player's edit: no question")
+            << "txtStarterLevel" << "" << true;
+        QTest::newRow("rival's edit, cancel") << "txtRivalLevel(1)" << "Cancel" << false;
+        QTest::newRow("rival's edit, discard") << "txtRivalLevel(1)" << "Discard" << true;
+    }
+    void rivalOptionAsksOnlyForTheRivalsEdits() {
+        QFETCH(QString, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, switched);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Poke16(rom, static_cast<std::uint64_t>(emerald.bMale) + 55, 25); // male's 1st: Pikachu
+        Open(rom);
+        Type(Edit(edited), QStringLiteral("42"));
+        Leave(Edit(edited));
+        messages_->answers = {answer};
+        auto* male = W<QRadioButton>(QStringLiteral("optMale"));
+        QTest::mouseClick(male, Qt::LeftButton);
+        QCOMPARE(messages_->boxes.size(), answer.isEmpty() ? 0 : 1);
+        QCOMPARE(male->isChecked(), switched);
+        QCOMPARE(W<QRadioButton>(QStringLiteral("optFemale"))->isChecked(), !switched);
+        QCOMPARE(Combo(QStringLiteral("cboList(3)"))->currentText(),
+                 switched ? QStringLiteral("Pikachu") : QStringLiteral("Torchic"));
+        const bool rivalEdit = edited.startsWith(QLatin1String("txtRival"));
+        QCOMPARE(Edit(edited)->text(), rivalEdit && switched ? QStringLiteral("5") : "42");
+        QCOMPARE(window_->isWindowModified(), !(rivalEdit && switched));
+    }
+
+    // "<file>[*] — Kestrel", the marker shown while what is shown differs from the file.
+    void titleNamesTheFileAndItsEdits() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("rom.gba[*] \u2014 Kestrel"));
+        QVERIFY(!window_->isWindowModified());
+        QLineEdit* level = Edit(QStringLiteral("txtStarterLevel"));
+        Type(level, QStringLiteral("42"));
+        QVERIFY(window_->isWindowModified());
+        Type(level, QStringLiteral("5")); // as the file holds it again
+        QVERIFY(!window_->isWindowModified());
+        Type(Combo(QStringLiteral("cboRivalItem(0)")), QStringLiteral("pot"));
+        QVERIFY(window_->isWindowModified());
+        Save();
+        QVERIFY(!window_->isWindowModified());
+        const fs::path text = *dir_ / "notes.gba";
+        std::ofstream(text) << std::string(400, 'x');
+        Open(text);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    // "Saved <file>: N bytes changed" until the next edit.
+    void statusLineSaysWhatASaveChanged() {
+        const QString tagline = Status();
+        const fs::path rom = Retail(EnglishFireRed());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mew"));
+        Save();
+        const std::vector<std::uint8_t> after = ReadWholeFile(rom);
+        int changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != after[i];
+        QVERIFY(changed > 0);
+        QCOMPARE(Status(), QStringLiteral("Saved %1: %2 bytes changed")
+                               .arg(QDir::toNativeSeparators(Q(rom)))
+                               .arg(changed));
+        QVERIFY(W(QStringLiteral("Label11"))->isEnabled());
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("43"));
+        QCOMPARE(Status(), tagline);
+        QVERIFY(messages_->boxes.isEmpty());
+    }
+
+    // ---- Values the game cannot use ----
+
+    void levelsOutsideTheGameAreRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("starter's level 0") << "txtStarterLevel" << "0" << "the starter's level";
+        QTest::newRow("starter's level 000") << "txtStarterLevel" << "000"
+                                             << "the starter's level";
+        QTest::newRow("rival's level emptied")
+            << "txtRivalLevel(1)" << "" << "the level of the rival's 2nd Pokémon";
+    }
+    void levelsOutsideTheGameAreRefused() {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
+        const fs::path rom = Retail(EnglishFireRed());
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Type(Edit(box), keys);
+        if (keys.isEmpty())
+            QTest::keyClick(Edit(box), Qt::Key_Backspace);
+        Save();
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("The file %1 was not saved: %2 must be between 1 and "
+                                            "100.")
+                                 .arg(QDir::toNativeSeparators(Q(rom)), field)});
+        QVERIFY(ReadWholeFile(rom) == before);
+        QCOMPARE(window_->focusWidget(), Edit(box));
+    }
+
+    // The game would hand the player an empty Pokémon: the save asks first.
+    void noPokemonAsTheStarterAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancel") << "Cancel";
+        QTest::newRow("save") << "Save";
+    }
+    void noPokemonAsTheStarterAsksFirst() {
+        QFETCH(QString, answer);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        Open(rom);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        Choose(Combo(QStringLiteral("cboList(1)")), 0);
+        messages_->answers = {answer};
+        Save();
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("In %1, the 2nd Pokéball holds \u201cNo Pokémon\u201d: "
+                                            "the game would give the player an empty Pokémon. "
+                                            "Save all the same?")
+                                 .arg(QDir::toNativeSeparators(Q(rom)))});
+        const std::uint64_t a = static_cast<std::uint64_t>(emerald.a);
+        if (answer == QLatin1String("Cancel")) {
+            QVERIFY(ReadWholeFile(rom) == before);
+            QCOMPARE(window_->focusWidget(), Combo(QStringLiteral("cboList(1)")));
+        } else {
+            QCOMPARE(PeekByte(rom, a + 2), 0);
+            QCOMPARE(PeekByte(rom, a + 3), 0);
+        }
+    }
+
+    // The user's own read-only file is made writable only once the user agrees.
+    void ownReadOnlyFileAsksBeforeItIsMadeWritable_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancel") << "Cancel";
+        QTest::newRow("save") << "Save";
+    }
+    void ownReadOnlyFileAsksBeforeItIsMadeWritable() {
+#ifdef _WIN32
+        QSKIP("POSIX modes");
+#else
+        QFETCH(QString, answer);
+        const fs::path rom = Retail(EnglishEmerald());
+        Open(rom);
+        Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("42"));
+        const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(rom, readOnly);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        messages_->answers = {answer};
+        {
+            const WithoutPermissionOverride asAnyUser;
+            QVERIFY(asAnyUser.active());
+            Save();
+        }
+        QCOMPARE(messages_->texts(),
+                 QStringList{QStringLiteral("%1 is read-only. Make it writable and save?")
+                                 .arg(QDir::toNativeSeparators(Q(rom)))});
+        QCOMPARE(Buttons(), (QStringList{"Cancel", "Save"}));
+        const bool save = answer == QLatin1String("Save");
+        QCOMPARE(ReadWholeFile(rom) != before, save);
+        QCOMPARE((fs::status(rom).permissions() & fs::perms::owner_write) != fs::perms::none, save);
+        QCOMPARE(window_->isWindowModified(), !save);
+#endif
+    }
+
+    // ---- Keys ----
+
+    // A menu command's shortcut works while any field has the focus: no field takes it as
+    // an editing key (under X11 a line edit reads Ctrl+E as "end of line").
+    void shortcutsWorkFromEveryField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        for (const char* field : {"cboList(0)", "txtStarterLevel", "cboHeldItem", "cboList(4)",
+                                  "txtRivalLevel(2)", "cboRivalItem(1)"}) {
+            QTest::addRow("Ctrl+E in %s", field) << field << "mnuExportPatch" << int(Qt::Key_E);
+            QTest::addRow("Ctrl+S in %s", field) << field << "mnuSaveROM" << int(Qt::Key_S);
+        }
+    }
+    void shortcutsWorkFromEveryField() {
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        Open(Retail(EnglishEmerald()));
+        QWidget* control = W(field);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QSignalSpy triggered(Action(action), &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // An Alt+letter that opens no menu is not typed into the field.
+    void altLettersAreNotTyped_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("French Alt+H in a species") << Language::French << "cboList(0)"
+                                                   << int(Qt::Key_H);
+        QTest::newRow("German Alt+Q in a rival's species") << Language::German << "cboList(3)"
+                                                           << int(Qt::Key_Q);
+    }
+    void altLettersAreNotTyped() {
+        QFETCH(Language, language);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        SetLanguage(language);
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        Open(Retail(EnglishEmerald()));
+        QWidget* control = W(field);
+        control->setFocus(Qt::TabFocusReason);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        const QString before = combo ? combo->currentText() : Edit(field)->text();
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        QCOMPARE(combo ? combo->currentText() : Edit(field)->text(), before);
+        QVERIFY(!window_->isWindowModified());
+    }
+
+    // ---- A window that fits ----
+
+    // On a screen smaller than the values (run on 1366 x 768 at 150 %, with a window
+    // manager), the window fits the free area and each control is scrolled into view as
+    // the focus reaches it.
+    void everyControlIsReachable() {
+        Open(Retail(EnglishEmerald()));
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(200); // the window manager's frame and placement
+        const QRect area = window_->screen()->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        QVERIFY2(area.contains(frame.topLeft()) && frame.height() <= area.height() + 1 &&
+                     frame.width() <= area.width() + 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                .arg(frame.height()).arg(area.x()).arg(area.y())
+                                .arg(area.width()).arg(area.height())));
+        auto* view = W<QScrollArea>(QStringLiteral("clientView"));
+        QWidget* control = Combo(QStringLiteral("cboList(0)"));
+        control->setFocus(Qt::TabFocusReason);
+        QSet<QWidget*> seen;
+        while (!seen.contains(control)) {
+            seen.insert(control);
+            QVERIFY2(view->widget()->isAncestorOf(control),
+                     qPrintable(QStringLiteral("the focus left the values: ") +
+                                control->objectName() + QLatin1Char(' ') +
+                                QLatin1String(control->metaObject()->className())));
+            const QRect shown(control->mapTo(view->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(view->viewport()->rect().contains(shown),
+                     qPrintable(control->objectName() + QStringLiteral(" is not in view")));
+            QTest::keyClick(control, Qt::Key_Tab);
+            control = QApplication::focusWidget();
+            QVERIFY(control);
+        }
+        QCOMPARE(seen.size(), 16); // the options take the focus on the chosen one only
+    }
+
     void layoutFitsEveryLanguageAndFont_data() {
         QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("rse");
@@ -1437,21 +1901,28 @@ class WindowTest : public QObject {
         window_ = std::make_unique<frmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen()));
+        QWidget* values = W(QStringLiteral("client"));
+        QStringList faults = LayoutFaults(values); // the hint to open a ROM shown
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        Open(Retail(rse ? EnglishEmerald() : GermanLeafGreen(),
+                    "a ROM with a long name, as files downloaded often have.gba"));
         VerifyLoaded(rse);
+        Save(); // the status line names the file
+        QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion.
+        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
-        const QSize client = window_->centralWidget()->size();
+        const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
                      std::abs(client.height() - 567 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
                                 .arg(scale)));
-        const QStringList faults = LayoutFaults(window_.get());
+        faults = LayoutFaults(values);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

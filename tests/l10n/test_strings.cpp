@@ -42,9 +42,9 @@ const char* NameOf(Language language) {
     return "?";
 }
 
-// The published table, one row per number, columns English, German, French, Italian,
-// Spanish, Dutch; nullptr is a number without text in that language. Typos and blanks
-// are the table's own and must stay.
+// The published table with its corrections, one row per number, columns English, German,
+// French, Italian, Spanish, Dutch; nullptr is a number without text in that language.
+// "&" marks the access key.
 struct Row {
     int id;
     std::array<const char*, 6> text;
@@ -52,47 +52,53 @@ struct Row {
 
 // clang-format off
 constexpr Row kTable[] = {
-    {2, {"About", "Über...", "À propos", "Informazioni su", "Sobre", "Info"}},
+    {2, {"About Kestrel", "Über Kestrel", "À propos de Kestrel", "Informazioni su Kestrel", "Acerca de Kestrel", "Over Kestrel"}},
     {1000, {"&File", "&Datei", "&Fichier", "&File", "&Archivo", "&Bestand"}},
-    {1001, {"Open ROM...", "ROM Öffnen...", "Charge ROM", "Apri ROM...", "Abrir ROM...", "Rom Laden..."}},
-    {1002, {"Reload ROM", "ROM neu laden", "Re-Charge ROM", "Ricarica ROM", "Actualizar ROM", "ROM Herladen"}},
-    {1003, {"Save ROM", "ROM speichern", "Enregistrer ROM", "Salva ROM", "Guardar ROM", "ROM Opslaan"}},
-    {1004, {"Exit", "Schließen", "Sortir", "Esci", "Salir", "Sluiten"}},
-    {1005, {"&Help", "&Hilfe", "&Aide", "&Aiuto", "&Ayuda", "&Help"}},
-    {1006, {"Readme", "Liesmich", "Readme", "Leggimi", "Leeme", "LeesMij"}},
-    {1007, {"About", "Info", "Info", "Info", "Sobre Kestrel", "Informatie"}},
-    {1009, {"ROM Information", "ROM Information", "Informations ROM", "Informazioni ROM", "Información de la ROM", "ROM Informatie"}},
-    {1010, {"Name:", "Name:", "Nom:", "Nome:", "Nombre:", "Naam:"}},
-    {1011, {"Code:", "Code:", "Code:", "Codice:", "Código:", "Code:"}},
-    {1012, {"Language:", "Sprache:", "Langue:", "Lingua:", "Idioma:", "Taal:"}},
-    {1013, {"Your Starter Pokémon", "Eigene Startpokémon", "Votre Pokémon Starter", "Tuoi Starter", "Tu Pokémon inicial", "Jouw Starter Pokémon"}},
-    {1014, {"Rival's Starter Pokémon", "Gegnerische Startpokémon", "Pokémon Rival Starter", "Starter del rivale", "Inicial del rival", "Rivaals Starter Pokémon"}},
-    {1015, {"Male (Brendan)", "Junge (Brix)", "Homme (Brice)", "Maschio (Brendon)", "Chico (Bruno)", "Mannelijk (Brendan)"}},
-    {1016, {"Female (May)", "Mädchen (Maike)", "Femme (Flora)", "Femmina (Vera)", "Chica (Aura)", "Vrouwelijk (May)"}},
-    {1017, {"ROM header seems corrupted. Save only at YOUR OWN RISK.", "Dein ROM Header scheint zerstört zu sein. Speichern auf eigene Gefahr.", "L'en-tête de ROM semble corrompu. Enregistrer seulement à VOTRE PROPRE RISQUE.", "L'header della ROM sembra corrotto. Salva solo A TUO RISCHIO.", "La cabecera de la ROM parece dañada. Guardar podría dañarla.", "De ROM header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO."}},
+    {1001, {"&Open ROM...", "ROM ö&ffnen...", "&Ouvrir une ROM...", "&Apri ROM...", "&Abrir ROM...", "ROM &openen..."}},
+    {1002, {"&Reload ROM", "ROM &neu laden", "&Recharger la ROM", "&Ricarica ROM", "&Recargar ROM", "ROM opnieuw &laden"}},
+    {1003, {"&Save ROM", "ROM &speichern", "&Enregistrer la ROM", "&Salva ROM", "&Guardar ROM", "ROM op&slaan"}},
+    {1004, {"E&xit", "&Beenden", "&Quitter", "&Esci", "&Salir", "&Afsluiten"}},
+    {1005, {"&Help", "&Hilfe", "&Aide", "&Aiuto", "Ay&uda", "&Help"}},
+    {1006, {"&Readme", "&Liesmich", "&Lisez-moi", "&Leggimi", "&Léeme", "&Leesmij"}},
+    {1007, {"&About Kestrel", "Ü&ber Kestrel", "À &propos de Kestrel", "&Informazioni su Kestrel", "&Acerca de Kestrel", "&Over Kestrel"}},
+    {1009, {"ROM Information", "ROM-Informationen", "Informations ROM", "Informazioni ROM", "Información de la ROM", "ROM-informatie"}},
+    {1010, {"Name:", "Name:", "Nom :", "Nome:", "Nombre:", "Naam:"}},
+    {1011, {"Code:", "Code:", "Code :", "Codice:", "Código:", "Code:"}},
+    {1012, {"Language:", "Sprache:", "Langue :", "Lingua:", "Idioma:", "Taal:"}},
+    {1013, {"Your Starter Pokémon", "Eigene Startpokémon", "Vos Pokémon de départ", "I tuoi starter", "Tu Pokémon inicial", "Jouw starter-Pokémon"}},
+    {1014, {"Rival's Starter Pokémon", "Gegnerische Startpokémon", "Pokémon de départ du rival", "Starter del rivale", "Inicial del rival", "Starter-Pokémon van de rivaal"}},
+    {1015, {"Male (Brendan)", "Junge (Brix)", "Garçon (Brice)", "Ragazzo (Brendon)", "Chico (Bruno)", "Mannelijk (Brendan)"}},
+    {1016, {"Female (May)", "Mädchen (Maike)", "Fille (Flora)", "Ragazza (Vera)", "Chica (Aura)", "Vrouwelijk (May)"}},
+    {1017, {"ROM header seems corrupted. Save only at YOUR OWN RISK.", "Die Kopfdaten des ROMs scheinen beschädigt zu sein. Speichern auf eigene Gefahr.", "L'en-tête de la ROM semble corrompu. Enregistrer seulement à VOS RISQUES ET PÉRILS.", "L'intestazione della ROM sembra corrotta. Salva solo A TUO RISCHIO.", "La cabecera de la ROM parece dañada. Guardar podría dañarla.", "De ROM-header lijkt beschadigd te zijn. Opslaan OP EIGEN RISICO."}},
     {1018, {"Japanese", "Japanisch", "Japonais", "Giapponese", "Japonés", "Japans"}},
     {1019, {"English", "Englisch", "Anglais", "Inglese", "Inglés", "Engels"}},
     {1020, {"Italian", "Italienisch", "Italien", "Italiano", "Italiano", "Italiaans"}},
     {1021, {"Spanish", "Spanisch", "Espagnol", "Spagnolo", "Español", "Spaans"}},
     {1022, {"French", "Französisch", "Français", "Francese", "Francés", "Frans"}},
     {1023, {"German", "Deutsch", "Allemand", "Tedesco", "Alemán", "Duits"}},
-    {1024, {"Loaded ROM is not supported.", "Das geladene ROM wird nicht unterstützt.", "La ROM chargée n'est pas prise en charge.", "La ROM caricata non è supportata.", "La ROM cargada no es aceptable.", "Deze ROM wordt niet ondersteund."}},
+    {1024, {"Loaded ROM is not supported.", "Das geladene ROM wird nicht unterstützt.", "La ROM chargée n'est pas prise en charge.", "La ROM caricata non è supportata.", "La ROM cargada no es compatible.", "Deze ROM wordt niet ondersteund."}},
     {1025, {"Level/Item", "Level/Item", "Niveau/Objet", "Livello/Strumento", "Nivel/Objeto", "Level/Item"}},
     {1026, {"Level", "Level", "Niveau", "Livello", "Nivel", "Level"}},
     {1027, {"Item", "Item", "Objet", "Strum.", "Objeto", "Item"}},
-    {1028, {"Default", "Standard", "Par défaut", "Default", "Restablecer", "Standaard"}},
+    {1028, {"Default", "Standard", "Par défaut", "Predefiniti", "Restablecer", "Standaard"}},
     {1029, {"1st Pokéball", "Erster Pokéball", "1re Pokéball", "Prima Pokéball", "Primera Pokéball", "Eerste Pokéball"}},
     {1030, {"2nd Pokéball", "Zweiter Pokéball", "2e Pokéball", "Seconda Pokéball", "Segunda Pokéball", "Tweede Pokéball"}},
     {1031, {"3rd Pokéball", "Dritter Pokéball", "3e Pokéball", "Terza Pokéball", "Tercera Pokéball", "Derde Pokéball"}},
     {1032, {"1st Pokémon", "Erstes Pokémon", "1er Pokémon", "Primo Pokémon", "Primer Pokémon", "Eerste Pokémon"}},
     {1033, {"2nd Pokémon", "Zweites Pokémon", "2e Pokémon", "Secondo Pokémon", "Segundo Pokémon", "Tweede Pokémon"}},
     {1034, {"3rd Pokémon", "Drittes Pokémon", "3e Pokémon", "Terzo Pokémon", "Tercer Pokémon", "Derde Pokémon"}},
-    {1100, {"Opening ROM...", "Öffne ROM...", "Charge ROM...", "Apertura ROM...", "Abriendo ROM...", "ROM wordt geopend..."}},
+    {1050, {"Kestrel — free starter editor", "Kestrel — kostenloser Starter-Editor", "Kestrel — éditeur gratuit de Pokémon de départ", "Kestrel — editor gratuito degli starter", "Kestrel — editor gratuito de iniciales", "Kestrel — gratis startereditor"}},
+    {1051, {"Game Boy Advance ROMs", "Game-Boy-Advance-ROMs", "ROM Game Boy Advance", "ROM Game Boy Advance", "ROM de Game Boy Advance", "Game Boy Advance-ROM's"}},
+    {1052, {"All files", "Alle Dateien", "Tous les fichiers", "Tutti i file", "Todos los archivos", "Alle bestanden"}},
+    {1053, {"BPS patch", "BPS-Patch", "Patch BPS", "Patch BPS", "Parche BPS", "BPS-patch"}},
+    {1054, {"IPS patch", "IPS-Patch", "Patch IPS", "Patch IPS", "Parche IPS", "IPS-patch"}},
+    {1055, {"%1:", "%1:", "%1 :", "%1:", "%1:", "%1:"}},
+    {1100, {"Opening ROM...", "ROM wird geöffnet...", "Ouverture de la ROM...", "Apertura ROM...", "Abriendo ROM...", "ROM wordt geopend..."}},
     {2000, {"Version", "Version", "Version", "Versione", "Versión", "Versie"}},
-    {2001, {"Description:", "Beschreibung:", "Description:", "Descrizione:", "Descripción:", "Beschrijving:"}},
-    {2002, {"With this program you can easily change the starters in a Pokémon Advance ROM.", "Mit diesem Programm kannst du ganz leicht die Starter in den Pokemon Advance ROM's ändern.", "Avec ce programme, vous pouvez facilement changer les starters d'une ROM Pokémon Advance.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokemon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je de starters van de Pokémon Advance ROMs aanpassen."}},
-    {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROM compatibles:", "ROM compatibili:", "ROMs Compatibles:", "Ondersteunde ROMs:"}},
-    {2004, {"Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (Giapponese, Inglese, Italiano, Spagnolo, Francese, Tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (Japonés, Inglés, Italiano, Español, Francés y Alemán)", "Ruby, Sapphire, Emerald, Fire Red, Leaf Green (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
+    {2001, {"Description:", "Beschreibung:", "Description :", "Descrizione:", "Descripción:", "Beschrijving:"}},
+    {2002, {"With this program you can easily change the starters in a Pokémon Advance ROM.", "Mit diesem Programm kannst du ganz leicht die Starter in einem Pokémon-Advance-ROM ändern.", "Avec ce programme, vous pouvez facilement changer les starters d'une ROM Pokémon Advance.", "Con questo programma puoi cambiare facilmente gli starter di una ROM Pokémon.", "Con Kestrel cambiarás fácilmente los iniciales en una ROM de GBA.", "Met dit programma kan je gemakkelijk de starters van een Pokémon Advance-ROM aanpassen."}},
+    {2003, {"Compatible ROMs:", "Unterstützte ROMs:", "ROM compatibles :", "ROM compatibili:", "ROM compatibles:", "Ondersteunde ROM's:"}},
+    {2004, {"Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (giapponese, inglese, italiano, spagnolo, francese e tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (japonés, inglés, italiano, español, francés y alemán)", "Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
     // Added since: what a screen reader calls an item field, "Item" written out in full.
     {3070, {"Item", "Item", "Objet", "Strumento", "Objeto", "Item"}},
 };
@@ -106,6 +112,17 @@ struct Message {
 
 // clang-format off
 constexpr Message kMessages[] = {
+    {3100, "The copy of %1 was not written: %2 must be between 1 and 100."},
+    {3101, "The patch for %1 was not written: %2 must be between 1 and 100."},
+    {1040, "No ROM is open: open one with Ctrl+O or drop it on this window."},
+    {1041, "The values shown are not saved in %1. Save them first?"},
+    {1042, "Save"},
+    {1043, "Discard"},
+    {1044, "Saved %1: %2 bytes changed"},
+    {1045, "%1 is read-only. Make it writable and save?"},
+    {1046, "The file %1 was not saved: %2 must be between 1 and 100."},
+    {1047, "In %1, %2 holds “No Pokémon”: the game would give the player an empty Pokémon. Save all the same?"},
+    {1048, "Close"},
     {3000, "The file %1 does not exist."},
     {3001, "Kestrel is not allowed to open the file %1."},
     {3002, "The file %1 is too short: it is not a complete ROM of this game."},
@@ -119,7 +136,7 @@ constexpr Message kMessages[] = {
     {3010, "Readme.txt was not found. Kestrel looked for it here:\n%1"},
     {3011, "The file %1 was saved, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item."},
     {3012, "Kestrel could not start a program to show %1."},
-    {3013, "The file %1 was not saved: Kestrel is not allowed to write to it."},
+    {3013, "The file %1 was not saved: Kestrel is not allowed to write to it. Use Save Copy As to save your edits to another file."},
     {3040, "The file %1 is not a regular file (it is a folder, a device or a pipe) and cannot be opened as a ROM."},
     {3041, "The file %1 is being saved by another program. Try again when it has finished."},
     {3042, "The file %1 could not be saved.\n%2\nNothing was written: the file is unchanged."},
@@ -143,8 +160,8 @@ constexpr Message kMessages[] = {
     {3031, "the item of the rival's 1st Pokémon"},
     {3032, "the item of the rival's 2nd Pokémon"},
     {3033, "the item of the rival's 3rd Pokémon"},
-    {3050, "Export Patch..."},
-    {3051, "Save Copy As..."},
+    {3050, "&Export Patch..."},
+    {3051, "Save &Copy As..."},
     {3052, "Export Patch"},
     {3053, "Save Copy As"},
     {3054, "The patch was written to %1.\nBytes it changes in the ROM: %2."},
@@ -159,6 +176,22 @@ constexpr Message kMessages[] = {
     {3063, "%1 is not a regular file. It was left as it is, and nothing was written."},
     {3064, "%1 was not written: an IPS patch reaches only the first 16 MiB of a ROM, and this change lies beyond them. Export a BPS patch instead."},
     {3065, "%1 changed while it was read. Nothing was written; try again."},
+    {3120, "The file %1 is not a Game Boy Advance ROM (it has no valid cartridge header). Open a ROM of Ruby, Sapphire, Emerald, FireRed or LeafGreen instead."},
+    {3121, "Kestrel does not know the game code of %1."},
+    {3122, "Kestrel knows the game of %1, but not the language letter at the end of its game code."},
+    {3123, "Kestrel does not know the title of %1."},
+    {3124, "Kestrel knows the game and the language of %1, but not its version byte %2: it does not know where this version keeps the starters."},
+    {3125, "The copy %1 was written, but the game will ignore the item of %2: the trainer record of that Pokémon could not be found in this ROM, so the game cannot be told to give it an item."},
+    {3126, "The copy of %1 was not written: the text of %2 matches no entry of its list."},
+    {3127, "The copy of %1 was not written: %2 holds no number."},
+    {3128, "The copy of %1 was not written: %2 holds a value that cannot be stored."},
+    {3129, "The copy of %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again."},
+    {3130, "The copy of %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again."},
+    {3131, "The patch for %1 was not written: the text of %2 matches no entry of its list."},
+    {3132, "The patch for %1 was not written: %2 holds no number."},
+    {3133, "The patch for %1 was not written: %2 holds a value that cannot be stored."},
+    {3134, "The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again."},
+    {3135, "The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again."},
 };
 // clang-format on
 
@@ -386,20 +419,20 @@ void TestStrings::localizeFormFollowsTheTags_data() {
     row("German option", Language::German, "female", QStringLiteral("Mädchen (Maike)"));
     row("German menu", Language::German, "menu File", QStringLiteral("&Datei"));
     row("German menu, text tag", Language::German, "menu Help", QStringLiteral("&Hilfe"));
-    row("German menu entry", Language::German, "action Open", QStringLiteral("ROM Öffnen..."));
+    row("German menu entry", Language::German, "action Open", QStringLiteral("ROM ö&ffnen..."));
     row("German entry without parent", Language::German, "action Exit",
-        QStringLiteral("Schließen"));
+        QStringLiteral("&Beenden"));
     row("German separator", Language::German, "separator", QString());
     row("German tag 0", Language::German, "zero", QStringLiteral("???"));
     row("German empty tag", Language::German, "empty", QStringLiteral("???"));
     row("German no tag", Language::German, "untagged", QStringLiteral("???"));
     row("German number without text", Language::German, "unknown", QStringLiteral("Built in"));
-    row("French label", Language::French, "name", QStringLiteral("Nom:"));
-    row("French menu entry", Language::French, "action Open", QStringLiteral("Charge ROM"));
+    row("French label", Language::French, "name", QStringLiteral("Nom :"));
+    row("French menu entry", Language::French, "action Open", QStringLiteral("&Ouvrir une ROM..."));
     row("French nested frame", Language::French, "level", QStringLiteral("Niveau/Objet"));
     row("French button", Language::French, "default", QStringLiteral("Par défaut"));
-    row("French option", Language::French, "female", QStringLiteral("Femme (Flora)"));
-    row("Spanish About", Language::Spanish, "action About", QStringLiteral("Sobre Kestrel"));
+    row("French option", Language::French, "female", QStringLiteral("Fille (Flora)"));
+    row("Spanish About", Language::Spanish, "action About", QStringLiteral("&Acerca de Kestrel"));
     row("Dutch menu", Language::Dutch, "menu File", QStringLiteral("&Bestand"));
 }
 
@@ -426,7 +459,7 @@ void TestStrings::localizeFormTitleComesFromTheFormsOwnTag() {
     inner->setWindowTitle(QStringLiteral("inner"));
     inner->setProperty(kestrel::kStringIdProperty, 2);
     kestrel::LocalizeForm(&about);
-    QCOMPARE(about.windowTitle(), QStringLiteral("Über..."));
+    QCOMPARE(about.windowTitle(), QStringLiteral("Über Kestrel"));
     QCOMPARE(inner->windowTitle(), QStringLiteral("inner"));
 }
 

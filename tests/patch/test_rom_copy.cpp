@@ -3,8 +3,11 @@
 // a write failure is made real with a file size limit (RLIMIT_FSIZE), which holds for
 // root too.
 #include "kestrel_core.h"
+#include "patch_applier.h"
+#include "patch_files.h"
 #include "rom_copy.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,12 @@ class RomCopy : public ::testing::Test {
         testing::FillBytes(rom, 0x200000, 3 * 4096 + 5, 0x5A); // data across block bounds
         original = testing::ReadWholeFile(rom);
     }
+    // The copy as the window makes it: through a handle open on the source.
+    static void Copy(const fs::path& source, const fs::path& target,
+                     std::span<const ByteWrite> writes) {
+        RomAccess file(source, RomAccess::Mode::Read);
+        CopyWithWrites(file, target, writes);
+    }
     // Everything in the folder but the ROM.
     std::vector<fs::path> Others() const {
         std::vector<fs::path> others;
@@ -44,7 +53,7 @@ class RomCopy : public ::testing::Test {
 };
 
 TEST_F(RomCopy, HoldsTheOriginalWithTheWritesAndKeepsItsHoles) {
-    CopyWithWrites(rom, copy, writes);
+    Copy(rom, copy, writes);
     std::vector<std::uint8_t> expected = original;
     for (const ByteWrite& w : writes)
         expected[w.offset] = w.value;
@@ -66,11 +75,11 @@ TEST_F(RomCopy, ReplacesAFileAndALinkButNotWhatALinkPointsAt) {
     const fs::path elsewhere = dir / "elsewhere.bin";
     std::ofstream(elsewhere) << "keep";
     fs::create_symlink(elsewhere, copy);
-    CopyWithWrites(rom, copy, {});
+    Copy(rom, copy, {});
     EXPECT_FALSE(fs::is_symlink(copy));
     EXPECT_EQ(testing::ReadWholeFile(copy), original);
     EXPECT_EQ(fs::file_size(elsewhere), 4u);
-    CopyWithWrites(rom, copy, writes); // over the copy made before
+    Copy(rom, copy, writes); // over the copy made before
     EXPECT_EQ(testing::ReadWholeFile(copy)[10], 2);
 }
 
@@ -81,7 +90,7 @@ TEST_F(RomCopy, RefusesTheRomItselfUnderAnyNameAndWhatIsNoFile) {
     fs::create_symlink(rom, softLink);
     for (const fs::path& target : {rom, hardLink, softLink, dir / "." / "rom.gba"}) {
         try {
-            CopyWithWrites(rom, target, writes);
+            Copy(rom, target, writes);
             ADD_FAILURE() << target << " was accepted";
         } catch (const FileError& error) {
             EXPECT_EQ(error.kind(), FileError::Kind::IsInput) << target;
@@ -92,7 +101,7 @@ TEST_F(RomCopy, RefusesTheRomItselfUnderAnyNameAndWhatIsNoFile) {
     const fs::path folder = dir / "folder.gba";
     fs::create_directory(folder);
     try {
-        CopyWithWrites(rom, folder, writes);
+        Copy(rom, folder, writes);
         ADD_FAILURE() << "a folder was replaced";
     } catch (const FileError& error) {
         EXPECT_EQ(error.kind(), FileError::Kind::NotRegularFile);
@@ -102,10 +111,9 @@ TEST_F(RomCopy, RefusesTheRomItselfUnderAnyNameAndWhatIsNoFile) {
 
 TEST_F(RomCopy, AFailureLeavesNoFile) {
     // A write past the end is refused before anything is made.
-    EXPECT_THROW(CopyWithWrites(rom, copy, std::vector<ByteWrite>{{std::uint64_t{16} << 20, 1}}),
-                 RomError);
-    EXPECT_THROW(CopyWithWrites(dir / "missing.gba", copy, writes), RomError);
-    EXPECT_THROW(CopyWithWrites(rom, dir / "no-folder" / "copy.gba", writes), FileError);
+    EXPECT_THROW(Copy(rom, copy, std::vector<ByteWrite>{{std::uint64_t{16} << 20, 1}}), RomError);
+    EXPECT_THROW(Copy(dir / "missing.gba", copy, writes), RomError);
+    EXPECT_THROW(Copy(rom, dir / "no-folder" / "copy.gba", writes), FileError);
 
     // The file system refuses the copy's third MiB.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -115,7 +123,7 @@ TEST_F(RomCopy, AFailureLeavesNoFile) {
     limit.rlim_cur = std::uint64_t{2} << 20;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     try {
-        CopyWithWrites(rom, copy, writes);
+        Copy(rom, copy, writes);
         ADD_FAILURE() << "the failed write was not reported";
     } catch (const FileError& error) {
         EXPECT_EQ(error.kind(), FileError::Kind::WriteFailed);
@@ -125,6 +133,40 @@ TEST_F(RomCopy, AFailureLeavesNoFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_TRUE(Others().empty());
     EXPECT_EQ(testing::ReadWholeFile(rom), original);
+}
+
+// Another program renames a file over the ROM's name between the plan and the copy or the
+// patch: both are made of the file that was planned, read through the handle that planned
+// it, never of the file now at its name.
+TEST_F(RomCopy, AFileRenamedOverTheRomAfterThePlanIsNotWhatACopyOrPatchIsMadeOf) {
+    const AcceptedRom emerald = testing::AcceptedOf(testing::EnglishEmerald());
+    RomAccess file(rom, RomAccess::Mode::Read);
+    const StarterRead loaded = file.Read(emerald);
+    StarterValues values = loaded.values;
+    values.species = {152, 155, 158, 1, 4, 7};
+    values.rivalLevel[1] = 42;
+    const std::vector<ByteWrite> plan = file.PlanSave(emerald, values, &loaded);
+    const std::vector<ByteChange> changes = ChangesOf(
+        plan, [&](const std::vector<std::uint64_t>& offsets) { return file.BytesAt(offsets); });
+    ASSERT_FALSE(changes.empty());
+    std::vector<std::uint8_t> expected = original;
+    for (const ByteWrite& w : plan)
+        expected[w.offset] = w.value;
+
+    const fs::path other = dir / "other.gba";
+    testing::MakeRetailRom(other, testing::EnglishFireRed(0), std::uint64_t{16} << 20);
+    fs::rename(other, rom);
+    const auto renamedOver = testing::ReadWholeFile(rom);
+
+    CopyWithWrites(file, copy, plan);
+    EXPECT_EQ(testing::ReadWholeFile(copy), expected);
+    EXPECT_EQ(testing::ApplyIps(original, MakeEditPatch(file, changes, PatchFormat::Ips).bytes),
+              expected);
+    const EditPatch bps = MakeEditPatch(file, changes, PatchFormat::Bps);
+    EXPECT_EQ(testing::ApplyBps(original, bps.bytes), expected);
+    EXPECT_EQ(testing::ReadBpsFooter(bps.bytes).source, Crc32(original));
+    EXPECT_EQ(bps.changed, changes.size());
+    EXPECT_EQ(testing::ReadWholeFile(rom), renamedOver);
 }
 
 } // namespace

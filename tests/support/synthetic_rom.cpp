@@ -3,9 +3,10 @@
 #include "kestrel_core.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -14,7 +15,9 @@ namespace kestrel::testing {
 
 namespace fs = std::filesystem;
 
-Build EnglishEmerald() { return {"POKEMON EMER", "BPEE", 0, "RSE", 5971448, 3201841, 3202009, 725368}; }
+Build EnglishEmerald() {
+    return {"POKEMON EMER", "BPEE", 0, "RSE", 5971448, 3201841, 3202009, 725368};
+}
 
 Build EnglishRuby(std::uint8_t version) {
     if (version == 0)
@@ -28,7 +31,9 @@ Build EnglishFireRed(std::uint8_t version) {
     return {"POKEMON FIRE", "BPRE", version, "FRLG", 1481773, 2340964, 0, 0};
 }
 
-Build GermanLeafGreen() { return {"POKEMON LEAF", "BPGD", 0, "FRLG", 1481468, 2340512, 0, 0}; }
+Build GermanLeafGreen() {
+    return {"POKEMON LEAF", "BPGD", 0, "FRLG", 1481468, 2340512, 0, 0};
+}
 
 std::uint64_t MinimumSize(const Build& build) {
     const std::int64_t highest =
@@ -87,6 +92,12 @@ void MakeHeaderOnly(const fs::path& path, const std::string& title, const std::s
         PutText(file, 0xAC, code);
     if (size > 0xBC)
         PutBytes(file, 0xBC, {version});
+    if (size > kHeaderComplementOffset) {
+        std::array<std::uint8_t, 29> run{};
+        file.seekg(static_cast<std::streamoff>(kHeaderTitleOffset));
+        file.read(reinterpret_cast<char*>(run.data()), static_cast<std::streamsize>(run.size()));
+        PutBytes(file, kHeaderComplementOffset, {HeaderComplement(run)});
+    }
 }
 
 void MakeRom(const fs::path& path, const Build& build, std::uint64_t size) {
@@ -117,6 +128,15 @@ void PutRetailValues(const fs::path& path, const Build& build) {
         PutRivalEntry(file, build.bMale + 6, 1);
         PutRivalEntry(file, build.bMale - 2, 7);
     }
+}
+
+void PutGiftCode(const fs::path& path, const Build& build) {
+    if (build.family != "RSE")
+        return;
+    auto file = OpenForUpdate(path);
+    const auto c = static_cast<std::uint64_t>(build.c);
+    for (const auto& [at, opcode] : {std::pair{c + 1, 0x21}, {c + 3, 0x22}, {c + 5, 0x23}})
+        PutBytes(file, at, {static_cast<std::uint8_t>(opcode)});
 }
 
 void MakeRetailRom(const fs::path& path, const Build& build, std::uint64_t size) {
@@ -253,9 +273,9 @@ TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = fs::temp_directory_path() /
-            ("kestrel-test-" + std::to_string(stamp) + "-" + std::to_string(random()) + "-" +
-             std::to_string(counter++));
+    path_ =
+        fs::temp_directory_path() / ("kestrel-test-" + std::to_string(stamp) + "-" +
+                                     std::to_string(random()) + "-" + std::to_string(counter++));
     fs::create_directories(path_);
 }
 

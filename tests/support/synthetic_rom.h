@@ -12,15 +12,15 @@
 namespace kestrel::testing {
 
 struct Build {
-    std::string title;   // 12 characters, e.g. "POKEMON EMER"
-    std::string code;    // 4 characters, e.g. "BPEE"
+    std::string title; // 12 characters, e.g. "POKEMON EMER"
+    std::string code;  // 4 characters, e.g. "BPEE"
     std::uint8_t version = 0;
-    std::string family;  // "RSE" or "FRLG"
+    std::string family;                                // "RSE" or "FRLG"
     std::int64_t a = 0, bMale = 0, bFemale = 0, c = 0; // bFemale and c: RSE only
 };
 
 // A few real builds' headers and bases, for fixtures.
-Build EnglishEmerald();        // BPEE v0: A 5971448, B 3201841/3202009, C 725368
+Build EnglishEmerald(); // BPEE v0: A 5971448, B 3201841/3202009, C 725368
 Build EnglishRuby(std::uint8_t version = 0);
 Build EnglishFireRed(std::uint8_t version = 0); // v0: A 1481653, B 2340852
 Build GermanLeafGreen();
@@ -30,7 +30,8 @@ std::uint64_t MinimumSize(const Build& build);
 
 // Creates (or replaces) a sparse file of `size` bytes (0: MinimumSize) with the header.
 void MakeRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
-// Only the header: title, code, version at 0xA0, 0xAC, 0xBC.
+// Only the header: title, code, version at 0xA0, 0xAC, 0xBC, and the complement byte at
+// 0xBD that makes it a Game Boy Advance header (where the file reaches it).
 void MakeHeaderOnly(const std::filesystem::path& path, const std::string& title,
                     const std::string& code, std::uint8_t version, std::uint64_t size = 192);
 
@@ -39,6 +40,10 @@ void MakeHeaderOnly(const std::filesystem::path& path, const std::string& title,
 // rival columns); FRLG starters 1/7/4 with the rival's 4/1/7 at A+5/A+466/A+520 and
 // in the entries at B, level 5, no items.
 void PutRetailValues(const std::filesystem::path& path, const Build& build);
+// RSE: the instructions around the gift code's operands (C+1, C+3, C+5) that every retail
+// build has, without which the starter's level and item are neither read nor written.
+// Nothing for FRLG.
+void PutGiftCode(const std::filesystem::path& path, const Build& build);
 // The same into a ROM created first with MakeRom.
 void MakeRetailRom(const std::filesystem::path& path, const Build& build, std::uint64_t size = 0);
 
@@ -77,7 +82,7 @@ void MakeKnownRetailRom(const std::filesystem::path& path, const Build& build);
 
 // A fresh empty folder below the system's temporary folder, removed by the destructor.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -85,7 +90,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

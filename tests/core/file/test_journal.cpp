@@ -3,10 +3,10 @@
 // any other (damaged, stale, another file's, another user's, planted) is left alone,
 // nothing is written, the open says so, and a save is refused until it is dealt with.
 #include "faulty_file_ops.h"
-#include "kestrel_core.h"
 #include "file/journal.h"
-#include "file/write_engine.h"
+#include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ class Journal : public ::testing::Test {
         values.starterLevel = 9;
         values.rivalLevel = {6, 7, 8};
         try {
-            detail::WriteStartersWith(ops, path, Family::Rse,
-                                      AcceptRom(ReadRomHeader(path), true)->bases, values);
+            testing::WriteValues(path, testing::AcceptedOf(build), values, &ops);
             FAIL() << "the save did not fail";
         } catch (const RomError& e) {
             ASSERT_EQ(e.kind(), Kind::RestoreFailed);
@@ -109,12 +108,12 @@ TEST_F(Journal, AnIncompleteJournalIsRemoved) {
 // does not last (a power cut soon after the save) leaves a journal that the next open
 // removes: the save that returned stays done.
 TEST_F(Journal, ARemovalThatDidNotLastLeavesACancelledJournal) {
-    const Bases bases = AcceptRom(ReadRomHeader(rom), true)->bases;
-    StarterValues values = ReadStarters(rom, Family::Rse, bases);
+    const AcceptedRom accepted = testing::AcceptedOf(build);
+    StarterValues values = testing::ReadValues(rom, accepted).values;
     values.species[0] = 152;
     FaultyFileOps ops;
     ops.FailJournalAt(FaultyFileOps::Step::Remove, 0); // as if the removal were lost
-    detail::WriteStartersWith(ops, rom, Family::Rse, bases, values);
+    testing::WriteValues(rom, accepted, values, &ops);
     const auto after = testing::ReadWholeFile(rom);
     ASSERT_NE(after, before);
     ASSERT_TRUE(fs::exists(journal));
@@ -152,7 +151,7 @@ TEST_P(UnfitJournal, IsLeftAloneAndNothingIsWritten) {
     EXPECT_EQ(note.outcome, Outcome::LeftAlone);
     EXPECT_EQ(note.journal, journal);
     EXPECT_FALSE(note.reason.empty());
-    EXPECT_NO_THROW(ReadRomHeader(rom));
+    EXPECT_NO_THROW(testing::HeaderOf(rom));
     try {
         RomAccess access(rom, RomAccess::Mode::Write);
         ADD_FAILURE() << "a save went ahead past a journal left alone";

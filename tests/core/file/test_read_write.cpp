@@ -1,10 +1,10 @@
-// ReadStarters and WriteStarters on whole synthetic files: the values of unmodified
+// Reading and writing through RomAccess on whole synthetic files: the values of unmodified
 // builds, what a read-and-write-back changes, refusals that must change nothing, and
 // files that are short, missing, read-only, or not files at all.
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,13 @@ struct Target {
     Build build;
     bool male = true;
 };
-void PrintTo(const Target& t, std::ostream* out) { *out << t.name; }
+void PrintTo(const Target& t, std::ostream* out) {
+    *out << t.name;
+}
 
 // A ROM of one build and the bases its identification would give.
 class RomFixture {
-public:
+  public:
     explicit RomFixture(Target target, std::uint64_t size = 0) : target_(std::move(target)) {
         testing::MakeRetailRom(rom, build(), size);
     }
@@ -40,14 +42,16 @@ public:
     std::string C() const { return rse() ? std::to_string(build().c) : std::string(); }
     // The last byte the family's map touches.
     std::uint64_t highest() const {
-        return static_cast<std::uint64_t>(rse() ? std::max({build().a + 5, b() + 114, build().c + 5})
-                                                : std::max(build().a + 521, b() + 19));
+        return static_cast<std::uint64_t>(rse()
+                                              ? std::max({build().a + 5, b() + 114, build().c + 5})
+                                              : std::max(build().a + 521, b() + 19));
     }
+    AcceptedRom accepted() const { return testing::AcceptedOf(build(), target_.male); }
     std::optional<StarterValues> Read() const {
-        return ReadStarters(rom, build().family, A(), Bt(), C());
+        return testing::ReadValues(rom, accepted()).values;
     }
-    void Write(const StarterValues& values) const {
-        WriteStarters(rom, build().family, A(), Bt(), C(), values);
+    void Write(const StarterValues& values, detail::FileOps* ops = nullptr) const {
+        testing::WriteValues(rom, accepted(), values, ops);
     }
     std::uint64_t at(char base, std::int64_t delta) const {
         const std::int64_t origin = base == 'A' ? build().a : base == 'B' ? b() : build().c;
@@ -57,7 +61,7 @@ public:
     testing::TempDir dir;
     fs::path rom = dir / "rom.gba";
 
-private:
+  private:
     Target target_;
 };
 
@@ -88,15 +92,17 @@ void ExpectValues(const StarterValues& got, const StarterValues& want) {
     EXPECT_EQ(got.rivalItem, want.rivalItem);
 }
 
-fs::perms ModeOf(const fs::path& path) { return fs::status(path).permissions(); }
+fs::perms ModeOf(const fs::path& path) {
+    return fs::status(path).permissions();
+}
 
-const auto kTargets = ::testing::Values(
-    Target{"EnglishEmeraldMale", testing::EnglishEmerald(), true},
-    Target{"EnglishEmeraldFemale", testing::EnglishEmerald(), false},
-    Target{"EnglishRubyV0", testing::EnglishRuby(0), true},
-    Target{"EnglishFireRedV0", testing::EnglishFireRed(0)},
-    Target{"EnglishFireRedV1", testing::EnglishFireRed(1)},
-    Target{"GermanLeafGreen", testing::GermanLeafGreen()});
+const auto kTargets =
+    ::testing::Values(Target{"EnglishEmeraldMale", testing::EnglishEmerald(), true},
+                      Target{"EnglishEmeraldFemale", testing::EnglishEmerald(), false},
+                      Target{"EnglishRubyV0", testing::EnglishRuby(0), true},
+                      Target{"EnglishFireRedV0", testing::EnglishFireRed(0)},
+                      Target{"EnglishFireRedV1", testing::EnglishFireRed(1)},
+                      Target{"GermanLeafGreen", testing::GermanLeafGreen()});
 const auto kTargetName = [](const auto& info) { return std::string(info.param.name); };
 
 class Unmodified : public ::testing::TestWithParam<Target> {};
@@ -130,7 +136,7 @@ TEST_P(Unmodified, SparseGibibyteFileIsReadAndWrittenInPlace) {
     StarterValues values = RetailValues(f.build());
     values.species[0] = 300;
     testing::FaultyFileOps ops;
-    detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(), values);
+    f.Write(values, &ops);
     EXPECT_EQ(fs::file_size(f.rom), gib);
     EXPECT_LT(ops.bytesRead(), 64u * 1024) << "the write read far more than its positions";
     EXPECT_EQ(f.Read()->species[0], 300);
@@ -140,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, Unmodified, kTargets, kTargetName);
 
 TEST(ReadBack, RseNormalisesSpeciesHighBytesAndTheGiftItem) {
     RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
-    testing::PokeByte(f.rom, f.at('A', 0), 0);  // species 0/1: the game's 256
+    testing::PokeByte(f.rom, f.at('A', 0), 0); // species 0/1: the game's 256
     testing::PokeByte(f.rom, f.at('A', 1), 1);
     testing::PokeByte(f.rom, f.at('A', 3), 2);  // a high byte of 2 reads like 1
     testing::PokeByte(f.rom, f.at('B', 57), 5); // rival item 5 with high byte 3
@@ -156,9 +162,9 @@ TEST(ReadBack, RseNormalisesSpeciesHighBytesAndTheGiftItem) {
     EXPECT_EQ(values.heldItem, 260);
     f.Write(values);
 
-    const std::map<std::uint64_t, std::uint8_t> expected{
-        {f.at('A', 0), 255}, {f.at('A', 1), 0}, {f.at('A', 3), 1}, {f.at('B', 58), 1},
-        {f.at('C', 2), 255}, {f.at('C', 5), 50}};
+    const std::map<std::uint64_t, std::uint8_t> expected{{f.at('A', 0), 255}, {f.at('A', 1), 0},
+                                                         {f.at('A', 3), 1},   {f.at('B', 58), 1},
+                                                         {f.at('C', 2), 255}, {f.at('C', 5), 50}};
     EXPECT_EQ(Changes(before, testing::ReadWholeFile(f.rom)), expected);
 }
 
@@ -202,7 +208,9 @@ struct Refusal {
     void (*spoil)(StarterValues&);
     const char* field;
 };
-void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
+void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << r.name;
+}
 
 class Refused : public ::testing::TestWithParam<Refusal> {};
 
@@ -256,8 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "rival's 1st Pokémon's item"},
         Refusal{"StarterItemNone", nullptr, [](StarterValues& v) { v.heldItem = -1; },
                 "starter's item"},
-        Refusal{"GiftItem511", "RSE", [](StarterValues& v) { v.heldItem = 511; },
-                "starter's item"},
+        Refusal{"GiftItem511", "RSE", [](StarterValues& v) { v.heldItem = 511; }, "starter's item"},
         Refusal{"StarterItem512", "FRLG", [](StarterValues& v) { v.heldItem = 512; },
                 "starter's item"},
         // The last value written is checked before the first byte is.
@@ -354,7 +361,7 @@ TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
     values.species[0] = 152;
     testing::FaultyFileOps ops;
     ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
-    detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(), values);
+    f.Write(values, &ops);
     EXPECT_EQ(f.Read()->species[0], 152);
     const fs::perms mode = ModeOf(f.rom);
     EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none);
@@ -373,7 +380,7 @@ TEST_P(BadFile, WritableFileKeepsItsMode) {
     testing::FaultyFileOps ops;
     StarterValues values = RetailValues(f.build());
     values.species[1] = 25;
-    detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(), values);
+    f.Write(values, &ops);
     EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::MakeWritable), 0);
     EXPECT_EQ(ModeOf(f.rom), mode);
     EXPECT_EQ(f.Read()->species[1], 25);
@@ -386,8 +393,7 @@ TEST_P(BadFile, NoPermissionToOpenIsRefusedUnchanged) {
     testing::FaultyFileOps ops;
     ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, true, std::errc::permission_denied);
     try {
-        detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(),
-                                  RetailValues(f.build()));
+        f.Write(RetailValues(f.build()), &ops);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), Kind::NoPermission);
@@ -404,8 +410,7 @@ TEST_P(BadFile, NoPermissionToClearReadOnlyIsRefusedUnchanged) {
     ops.FailAt(testing::FaultyFileOps::Step::MakeWritable, 0, true,
                std::errc::operation_not_permitted);
     try {
-        detail::WriteStartersWith(ops, f.rom, f.build().family, f.A(), f.Bt(), f.C(),
-                                  RetailValues(f.build()));
+        f.Write(RetailValues(f.build()), &ops);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), Kind::NoPermission);
@@ -415,84 +420,42 @@ TEST_P(BadFile, NoPermissionToClearReadOnlyIsRefusedUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, BadFile,
-                         ::testing::Values(Target{"EnglishEmeraldFemale", testing::EnglishEmerald(), false},
+                         ::testing::Values(Target{"EnglishEmeraldFemale", testing::EnglishEmerald(),
+                                                  false},
                                            Target{"EnglishFireRedV1", testing::EnglishFireRed(1)}),
                          kTargetName);
 
-TEST(NeitherFamily, ReadsNothingAndWritesNothingButClearsReadOnly) {
-    RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
-    fs::permissions(f.rom, fs::perms::owner_read);
-    const auto before = testing::ReadWholeFile(f.rom);
-    for (const char* family : {"", "R", "RS", "FRLGX", "EMERALD"}) {
-        SCOPED_TRACE(family);
-        EXPECT_EQ(ReadStarters(f.rom, family, f.A(), f.Bt(), f.C()), std::nullopt);
-        fs::permissions(f.rom, fs::perms::owner_read);
-        testing::FaultyFileOps ops; // the open for writing is refused, as for a non-root user
-        ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false,
-                          std::errc::permission_denied);
-        detail::WriteStartersWith(ops, f.rom, family, f.A(), f.Bt(), f.C(),
-                                  RetailValues(f.build()));
-        EXPECT_NE(ModeOf(f.rom) & fs::perms::owner_write, fs::perms::none);
-    }
-    EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
-}
-
-// Any text of the right length is a family: the length alone decides.
-TEST(FamilyByLength, AnyThreeOrFourCharactersChooseTheMap) {
-    RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
-    ExpectValues(*ReadStarters(f.rom, "xyz", f.A(), f.Bt(), f.C()), RetailValues(f.build()));
-    RomFixture g({"EnglishFireRedV0", testing::EnglishFireRed(0)});
-    ExpectValues(*ReadStarters(g.rom, "abcd", g.A(), g.Bt(), ""), RetailValues(g.build()));
-}
-
-// Bases come as decimal text; anything else, or a position before the file's start, is
-// a programming error and must not reach the file: a RomError like every other refusal.
-TEST(Bases, NonDecimalOrNegativePlacesAreRejectedUnchanged) {
-    RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
-    const auto before = testing::ReadWholeFile(f.rom);
-    const std::vector<std::array<const char*, 3>> bad{
-        {"", "3201841", "725368"},        {"5971448", "x", "725368"},
-        {"5971448", "3201841", ""},       {"-1", "3201841", "725368"},
-        {"5971448 ", "3201841", "725368"}, {"0x10", "3201841", "725368"},
-        {"5971448", "2", "725368"}, // the third rival entry's level would lie at -1
-    };
-    for (const auto& row : bad) {
-        // Named copies: Clang 14 cannot capture structured bindings in a lambda.
-        const char* a = row[0];
-        const char* b = row[1];
-        const char* c = row[2];
-        SCOPED_TRACE(std::string(a) + "/" + b + "/" + c);
-        for (const auto& step : std::vector<std::function<void()>>{
-                 [&] { ReadStarters(f.rom, "RSE", a, b, c); },
-                 [&] { WriteStarters(f.rom, "RSE", a, b, c, RetailValues(f.build())); }}) {
-            try {
-                step();
-                ADD_FAILURE() << "accepted";
-            } catch (const RomError& e) {
-                EXPECT_EQ(e.kind(), Kind::BadOffset);
+// Bases that would put a position before the file's start, or far beyond it up to the
+// largest number, are refused through the handle before the file is touched: RomError
+// like every other refusal.
+TEST(Bases, OutsideTheFileAreRefusedUnchanged) {
+    for (const Target& target : {Target{"Emerald", testing::EnglishEmerald(), true},
+                                 Target{"FireRed", testing::EnglishFireRed(0)}}) {
+        RomFixture f(target);
+        const auto before = testing::ReadWholeFile(f.rom);
+        std::vector<std::pair<bool, std::uint64_t>> bad{{true, 1}}; // B-2 or B-3 before 0
+        for (const std::uint64_t huge :
+             {std::uint64_t{4294967296}, std::uint64_t{9223372036854775000u},
+              std::uint64_t{9223372036854775807u}, UINT64_MAX})
+            bad.insert(bad.end(), {{false, huge}, {true, huge}});
+        for (const auto& [rival, base] : bad) {
+            SCOPED_TRACE(std::string(target.name) + (rival ? " B " : " A ") + std::to_string(base));
+            AcceptedRom rom = f.accepted();
+            (rival ? rom.bases.rival : rom.bases.starter) = base;
+            for (const auto& step : std::vector<std::function<void()>>{
+                     [&] { testing::ReadValues(f.rom, rom); },
+                     [&] { testing::PlanValues(f.rom, rom, RetailValues(f.build())); }}) {
+                try {
+                    step();
+                    ADD_FAILURE() << "positions outside the file were used";
+                } catch (const RomError& e) {
+                    EXPECT_TRUE(e.kind() == Kind::TooShort || e.kind() == Kind::BadOffset)
+                        << KindName(e.kind());
+                }
             }
         }
+        EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
     }
-    EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
-}
-
-TEST(Bases, FarBeyondTheFileAreTooShortEvenNearTheLargestNumber) {
-    RomFixture f({"EnglishFireRedV0", testing::EnglishFireRed(0)});
-    const auto before = testing::ReadWholeFile(f.rom);
-    for (const char* huge : {"4294967296", "9223372036854775000", "9223372036854775807"}) {
-        SCOPED_TRACE(huge);
-        for (const auto& [a, b] : {std::pair{huge, "2340852"}, std::pair{"1481653", huge}}) {
-            try {
-                ReadStarters(f.rom, "FRLG", a, b, "");
-                WriteStarters(f.rom, "FRLG", a, b, "", RetailValues(f.build()));
-                FAIL() << "positions beyond the file were used";
-            } catch (const RomError& e) {
-                EXPECT_TRUE(e.kind() == Kind::TooShort || e.kind() == Kind::BadOffset)
-                    << KindName(e.kind());
-            }
-        }
-    }
-    EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -120,16 +121,11 @@ class Fixture {
     std::span<const RetailImage> table() const { return table_; }
     const RetailImage& row() const { return table_[1]; }
 
-    RomMatch Match(bool male) const { return MatchRom(ReadRomHeader(rom), male); }
     StarterValues Read(bool male = true) const {
-        const RomMatch m = Match(male);
-        return *ReadStarters(rom, *m.family, *m.starterOffset, *m.rivalOffset,
-                             m.giftCodeOffset.value_or(""));
+        return testing::ReadValues(rom, testing::AcceptedOf(rom, male)).values;
     }
     void Write(const StarterValues& values, bool male = true) const {
-        const RomMatch m = Match(male);
-        WriteStarters(rom, *m.family, *m.starterOffset, *m.rivalOffset,
-                      m.giftCodeOffset.value_or(""), values);
+        testing::WriteValues(rom, testing::AcceptedOf(rom, male), values);
     }
     RetailCheck Check() const { return *CheckRetail(rom, table_); }
 
@@ -342,9 +338,7 @@ TEST(RetailCheck, TheShippedTableOnImagesForgedToItsCrcs) {
         ASSERT_NE(clean.image, nullptr);
         EXPECT_EQ(clean.crc32, clean.image->crc32);
 
-        const RomMatch m = MatchRom(ReadRomHeader(rom), true);
-        WriteStarters(rom, *m.family, *m.starterOffset, *m.rivalOffset,
-                      m.giftCodeOffset.value_or(""), Edited(StarterValues{}));
+        testing::WriteValues(rom, testing::AcceptedOf(rom), Edited(StarterValues{}));
         EXPECT_EQ(CheckRetail(rom, KnownRetailImages())->state, RetailState::KestrelFieldsChanged)
             << build.code;
     }

@@ -6,8 +6,8 @@
 // rival's party copies, a file changed since it was loaded).
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class Safety : public ::testing::Test {
     AcceptedRom Make(const fs::path& path, const Build& build, bool male = true) {
         testing::MakeRetailRom(path, build);
         testing::PutRivalRecords(path, build);
-        return *AcceptRom(ReadRomHeader(path), male);
+        return testing::AcceptedOf(path, male);
     }
     static StarterRead Load(const fs::path& path, const AcceptedRom& rom) {
         RomAccess access(path, Mode::Read);
@@ -68,7 +68,7 @@ class Safety : public ::testing::Test {
 // identified the file: the file the save opened gets the whole write, the new one none.
 TEST_F(Safety, AFileRenamedOverThePathIsNeverWritten) {
     for (const bool typed : {true, false}) {
-        SCOPED_TRACE(typed ? "typed" : "text interface");
+        SCOPED_TRACE(typed ? "renamed after the open" : "renamed before the first byte");
         const AcceptedRom emerald = Make(rom, testing::EnglishEmerald());
         const fs::path kept = dir / "kept.gba"; // a second name for the file being saved
         fs::remove(kept);
@@ -87,7 +87,7 @@ TEST_F(Safety, AFileRenamedOverThePathIsNeverWritten) {
         } else {
             FaultyFileOps ops; // the rename comes right before the first byte is written
             ops.Before(FaultyFileOps::Step::WriteAt, 0, [&] { fs::rename(other, rom); });
-            detail::WriteStartersWith(ops, rom, emerald.family, emerald.bases, values);
+            testing::WriteValues(rom, emerald, values, &ops);
         }
         EXPECT_EQ(testing::ReadWholeFile(rom), otherBefore);
         EXPECT_EQ(Load(kept, emerald).values, values);
@@ -123,10 +123,10 @@ TEST_F(Safety, WhileASaveHoldsTheFileOthersWaitAndGiveUp) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(KindOf([&] { Save(rom, emerald, Load(rom, emerald).values); }), Kind::Busy);
     EXPECT_GE(std::chrono::steady_clock::now() - start, detail::kLockWait);
-    EXPECT_EQ(KindOf([&] { ReadRomHeader(rom); }), Kind::Busy);
+    EXPECT_EQ(KindOf([&] { testing::HeaderOf(rom); }), Kind::Busy);
     holder.Close();
     EXPECT_EQ(testing::ReadWholeFile(rom), before);
-    EXPECT_NO_THROW(ReadRomHeader(rom));
+    EXPECT_NO_THROW(testing::HeaderOf(rom));
 }
 
 // Two writers, each reading the values, changing its own field and writing them back
@@ -178,11 +178,11 @@ TEST_P(OddFiles, AreRefusedAtOnce) {
         GetParam().make(path);
     const AcceptedRom emerald = *AcceptRom(RomHeader{"POKEMON EMER", "BPEE", "0"}, true);
     const std::vector<std::function<void()>> operations{
-        [&] { ReadRomHeader(path); },
-        [&] { ReadStarters(path, "RSE", "5971448", "3201841", "725368"); },
+        [&] { testing::HeaderOf(path); },
+        [&] { testing::ReadValues(path, emerald); },
         [&] { RomAccess access(path, Mode::Read); },
         [&] { RomAccess access(path, Mode::Write); },
-        [&] { WriteStarters(path, emerald.family, emerald.bases, StarterValues{}); },
+        [&] { testing::WriteValues(path, emerald, StarterValues{}); },
         [&] { CheckRetail(path, KnownRetailImages()); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i) {

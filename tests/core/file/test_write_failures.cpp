@@ -4,10 +4,10 @@
 // then the next open puts it back. A save stopped dead at any call, as by a kill or a
 // power cut, leaves a file that the next open finds as it was before or after the save.
 #include "faulty_file_ops.h"
-#include "kestrel_core.h"
 #include "file/journal.h"
-#include "file/write_engine.h"
+#include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,8 @@ class SaveFixture {
     const Build& build() const { return target_.build; }
 
     void Write(FaultyFileOps& ops, const fs::path& path) const {
-        detail::WriteStartersWith(
-            ops, path, build().family, std::to_string(build().a), std::to_string(target_.b),
-            build().family == "RSE" ? std::to_string(build().c) : "", NewValues());
+        testing::WriteValues(path, testing::AcceptedOf(build(), target_.b == build().bMale),
+                             NewValues(), &ops);
     }
     // Runs the write and returns the kind it failed with.
     Kind FailingWrite(FaultyFileOps& ops) const {
@@ -64,6 +63,8 @@ class SaveFixture {
             Write(ops, rom);
         } catch (const RomError& e) {
             EXPECT_EQ(e.path(), rom);
+            fileState = e.fileState();
+            cause = e.cause();
             return e.kind();
         }
         ADD_FAILURE() << "the write did not fail";
@@ -82,7 +83,7 @@ class SaveFixture {
         return after;
     }
     // What another open of the file sees: it undoes a save that was cut short first.
-    void OpenAgain() const { ReadRomHeader(rom); }
+    void OpenAgain() const { testing::HeaderOf(rom); }
     bool Unchanged() const { return testing::ReadWholeFile(rom) == before; }
     // Nothing but the ROM in its folder, nothing in the state folder.
     bool NoJournal() const {
@@ -95,6 +96,9 @@ class SaveFixture {
     testing::TempDir dir, state;
     fs::path rom = dir / "rom.gba";
     std::vector<std::uint8_t> before;
+    // What the last failing write's error said became of the file, and why it failed.
+    mutable RomError::FileState fileState = RomError::FileState::Untouched;
+    mutable Kind cause = Kind::NotFound;
 
   private:
     Target target_;
@@ -123,6 +127,9 @@ TEST_P(WriteFailure, AnyOneFailedByteLeavesTheFileAsItWas) {
         FaultyFileOps ops;
         ops.FailAt(Step::WriteAt, k, false, std::errc::no_space_on_device);
         EXPECT_EQ(f.FailingWrite(ops), k == 0 ? Kind::NotWritten : Kind::WriteFailed);
+        EXPECT_EQ(f.fileState,
+                  k == 0 ? RomError::FileState::Untouched : RomError::FileState::PutBack);
+        EXPECT_EQ(f.cause, Kind::WriteFailed);
         EXPECT_TRUE(f.Unchanged());
         EXPECT_TRUE(f.NoJournal());
     }
@@ -136,6 +143,8 @@ TEST_P(WriteFailure, WhenTheRestoreFailsTooTheNextOpenPutsItBack) {
         FaultyFileOps ops;
         ops.FailAt(Step::WriteAt, k, true);
         EXPECT_EQ(f.FailingWrite(ops), k == 0 ? Kind::NotWritten : Kind::RestoreFailed);
+        EXPECT_EQ(f.fileState,
+                  k == 0 ? RomError::FileState::Untouched : RomError::FileState::JournalKept);
         EXPECT_EQ(k == 0, f.Unchanged());
         EXPECT_EQ(k == 0, f.NoJournal());
         f.OpenAgain();

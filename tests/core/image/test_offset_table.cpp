@@ -3,6 +3,7 @@
 // a wrong digit, row or column there must show up as a failure here.
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ struct Row {
     char letter;
     std::vector<std::string> versions; // empty: any version
     const char* a;
-    const char* c;      // RSE only
-    const char* bMale;  // FRLG: the one B
+    const char* c;       // RSE only
+    const char* bMale;   // FRLG: the one B
     const char* bFemale; // RSE only
 };
 
@@ -65,30 +66,22 @@ const std::vector<Row>& Rows() {
 
 // Each title's own prefix; any of the five would pass the code test.
 std::string Prefix(const std::string& title) {
-    if (title == "POKEMON RUBY") return "AXV";
-    if (title == "POKEMON SAPP") return "AXP";
-    if (title == "POKEMON EMER") return "BPE";
-    if (title == "POKEMON FIRE") return "BPR";
+    if (title == "POKEMON RUBY")
+        return "AXV";
+    if (title == "POKEMON SAPP")
+        return "AXP";
+    if (title == "POKEMON EMER")
+        return "BPE";
+    if (title == "POKEMON FIRE")
+        return "BPR";
     return "BPG";
-}
-
-int LanguageOf(char letter) {
-    switch (letter) {
-    case 'J': return 1018;
-    case 'E': return 1019;
-    case 'I': return 1020;
-    case 'S': return 1021;
-    case 'F': return 1022;
-    case 'D': return 1023;
-    }
-    return -1;
 }
 
 RomHeader HeaderFromFile(const testing::TempDir& dir, const std::string& title,
                          const std::string& code, int version) {
     const auto rom = dir / "rom.gba";
     testing::MakeHeaderOnly(rom, title, code, static_cast<std::uint8_t>(version));
-    return ReadRomHeader(rom);
+    return testing::HeaderOf(rom);
 }
 
 class OffsetTable : public ::testing::TestWithParam<std::size_t> {};
@@ -106,21 +99,10 @@ TEST_P(OffsetTable, RowIsChosenByItsOwnHeader) {
         for (const bool male : {true, false}) {
             SCOPED_TRACE(std::string(row.title) + " " + row.letter + " v" + version +
                          (male ? " male" : " female"));
-            const RomMatch match = MatchRom(header, male);
+            const BuildMatch match = IdentifyBuild(header, male);
             EXPECT_TRUE(match.codeKnown);
             EXPECT_TRUE(match.titleKnown);
             EXPECT_TRUE(match.accepted());
-            EXPECT_EQ(match.language, LanguageOf(row.letter));
-            EXPECT_EQ(match.family, rse ? "RSE" : "FRLG");
-            EXPECT_EQ(match.starterOffset, row.a);
-            if (rse) {
-                EXPECT_EQ(match.giftCodeOffset, row.c);
-                EXPECT_EQ(match.rivalOffset, male ? row.bMale : row.bFemale);
-            } else {
-                EXPECT_EQ(match.giftCodeOffset, std::nullopt);
-                EXPECT_EQ(match.rivalOffset, row.bMale); // FRLG has no rival option
-            }
-            // The typed identification gives the same build as numbers.
             const std::optional<AcceptedRom> accepted = AcceptRom(header, male);
             ASSERT_TRUE(accepted.has_value());
             EXPECT_EQ(accepted->family, rse ? Family::Rse : Family::Frlg);
@@ -158,7 +140,9 @@ struct Unlisted {
     const char* family;
 };
 
-void PrintTo(const Unlisted& u, std::ostream* out) { *out << u.title << " v" << u.version; }
+void PrintTo(const Unlisted& u, std::ostream* out) {
+    *out << u.title << " v" << u.version;
+}
 
 class UnlistedVersion : public ::testing::TestWithParam<Unlisted> {};
 
@@ -167,14 +151,13 @@ TEST_P(UnlistedVersion, IsRefusedWithoutOffsets) {
     const RomHeader header =
         HeaderFromFile(dir, GetParam().title, Prefix(GetParam().title) + "E", GetParam().version);
     for (const bool male : {true, false}) {
-        const RomMatch match = MatchRom(header, male);
+        const BuildMatch match = IdentifyBuild(header, male);
         EXPECT_TRUE(match.codeKnown);
         EXPECT_TRUE(match.titleKnown);
-        EXPECT_EQ(match.language, 1019);
-        EXPECT_EQ(match.family, GetParam().family);
-        EXPECT_EQ(match.starterOffset, std::nullopt);
-        EXPECT_EQ(match.rivalOffset, std::nullopt);
-        EXPECT_EQ(match.giftCodeOffset, std::nullopt);
+        EXPECT_EQ(match.language, GameLanguage::English);
+        ASSERT_TRUE(match.family.has_value());
+        EXPECT_EQ(FamilyName(*match.family), GetParam().family);
+        EXPECT_EQ(match.bases, std::nullopt);
         EXPECT_FALSE(match.accepted());
     }
 }
@@ -192,11 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Version text is compared whole: "2" is a version of English Ruby, "02" or "20" is not.
 TEST(OffsetTableVersion, IsComparedAsWholeText) {
     RomHeader header{"POKEMON RUBY", "AXVE", "2"};
-    EXPECT_EQ(MatchRom(header, true).starterOffset, "4159200");
+    ASSERT_TRUE(IdentifyBuild(header, true).bases.has_value());
+    EXPECT_EQ(IdentifyBuild(header, true).bases->starter, 4159200u);
     for (const char* version : {"02", "20", "", " 2", "1 "}) {
         header.version = version;
-        EXPECT_FALSE(MatchRom(header, true).accepted()) << '"' << version << '"';
-        EXPECT_EQ(MatchRom(header, true).starterOffset, std::nullopt);
+        EXPECT_FALSE(IdentifyBuild(header, true).accepted()) << '"' << version << '"';
+        EXPECT_EQ(IdentifyBuild(header, true).bases, std::nullopt);
     }
 }
 

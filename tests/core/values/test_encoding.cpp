@@ -15,7 +15,9 @@ struct Stored {
     bool isItem;
     int index;
 };
-void PrintTo(const Stored& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Stored& s, std::ostream* out) {
+    *out << s.name;
+}
 
 class DecodeCases : public ::testing::TestWithParam<Stored> {};
 
@@ -26,22 +28,17 @@ TEST_P(DecodeCases, GiveTheSelectionIndex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, DecodeCases,
-    ::testing::Values(Stored{"SpeciesZero", 0, 0, false, 0},
-                      Stored{"Squirtle", 7, 0, false, 7},
-                      Stored{"Species255", 255, 0, false, 255},
-                      Stored{"GameSpecies256HasNoEntry", 0, 1, false, 255},
-                      Stored{"GameSpecies257", 1, 1, false, 256},
-                      Stored{"Treecko", 21, 1, false, 276},
-                      Stored{"OutsideTheList", 200, 1, false, 455},
-                      Stored{"SpeciesHighest", 255, 1, false, 510},
-                      Stored{"SpeciesHighByte2", 21, 2, false, 276},
-                      Stored{"SpeciesHighByte255", 21, 255, false, 276},
-                      Stored{"ItemZero", 0, 0, true, 0},
-                      Stored{"Item255", 255, 0, true, 255},
-                      Stored{"Item256", 0, 1, true, 256},
-                      Stored{"OaksParcel", 93, 1, true, 349},
-                      Stored{"ItemHighest", 255, 1, true, 511},
-                      Stored{"ItemHighByte2", 93, 2, true, 349}),
+    ::testing::Values(
+        Stored{"SpeciesZero", 0, 0, false, 0}, Stored{"Squirtle", 7, 0, false, 7},
+        Stored{"Species255", 255, 0, false, 255},
+        Stored{"GameSpecies256HasNoEntry", 0, 1, false, 255},
+        Stored{"GameSpecies257", 1, 1, false, 256}, Stored{"Treecko", 21, 1, false, 276},
+        Stored{"OutsideTheList", 200, 1, false, 455}, Stored{"SpeciesHighest", 255, 1, false, 510},
+        Stored{"SpeciesHighByte2", 21, 2, false, 276},
+        Stored{"SpeciesHighByte255", 21, 255, false, 276}, Stored{"ItemZero", 0, 0, true, 0},
+        Stored{"Item255", 255, 0, true, 255}, Stored{"Item256", 0, 1, true, 256},
+        Stored{"OaksParcel", 93, 1, true, 349}, Stored{"ItemHighest", 255, 1, true, 511},
+        Stored{"ItemHighByte2", 93, 2, true, 349}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Encoded {
@@ -50,7 +47,9 @@ struct Encoded {
     bool isItem;
     std::uint8_t low, high;
 };
-void PrintTo(const Encoded& e, std::ostream* out) { *out << e.name; }
+void PrintTo(const Encoded& e, std::ostream* out) {
+    *out << e.name;
+}
 
 class EncodeCases : public ::testing::TestWithParam<Encoded> {};
 
@@ -89,13 +88,14 @@ TEST(Encoding, EveryIndexRoundTrips) {
     }
 }
 
-TEST(Encoding, IndicesWithoutByteFormThrowOutOfRange) {
+TEST(Encoding, IndicesWithoutByteFormHaveNone) {
     for (const int i : {-1, -256, 511, 512, 100000})
-        EXPECT_THROW(EncodeIndex(i, false), std::out_of_range) << "species " << i;
+        EXPECT_FALSE(HasIndexByteForm(i, false)) << "species " << i;
     for (const int i : {-1, 512, 513})
-        EXPECT_THROW(EncodeIndex(i, true), std::out_of_range) << "item " << i;
-    for (const int i : {-1, 511, 512})
-        EXPECT_THROW(EncodeGiftItem(i), std::out_of_range) << "gift item " << i;
+        EXPECT_FALSE(HasIndexByteForm(i, true)) << "item " << i;
+    for (const int i : {0, 255, 510})
+        EXPECT_TRUE(HasIndexByteForm(i, false)) << "species " << i;
+    EXPECT_TRUE(HasIndexByteForm(511, true));
 }
 
 struct Gift {
@@ -103,7 +103,9 @@ struct Gift {
     std::uint8_t m, d;
     int index;
 };
-void PrintTo(const Gift& g, std::ostream* out) { *out << g.name; }
+void PrintTo(const Gift& g, std::ostream* out) {
+    *out << g.name;
+}
 
 class GiftDecode : public ::testing::TestWithParam<Gift> {};
 

@@ -3,8 +3,8 @@
 // whole file is compared with the bytes expected at the positions written out below.
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,20 @@ StarterValues DistinctValues() {
 
 // In write order.
 const std::vector<Expected> kRseBytes{
-    {B::A, 0, 10},   {B::A, 1, 0},    {B::A, 2, 45},   {B::A, 3, 1},    {B::A, 4, 20},
-    {B::A, 5, 0},    {B::C, 0, 7},    {B::C, 2, 255},  {B::C, 4, 45},   {B::C, 5, 50},
-    {B::B, 55, 30},  {B::B, 56, 0},   {B::B, 53, 11},  {B::B, 57, 15},  {B::B, 58, 0},
+    {B::A, 0, 10},    {B::A, 1, 0},   {B::A, 2, 45},   {B::A, 3, 1},    {B::A, 4, 20},
+    {B::A, 5, 0},     {B::C, 0, 7},   {B::C, 2, 255},  {B::C, 4, 45},   {B::C, 5, 50},
+    {B::B, 55, 30},   {B::B, 56, 0},  {B::B, 53, 11},  {B::B, 57, 15},  {B::B, 58, 0},
     {B::B, 111, 145}, {B::B, 112, 1}, {B::B, 109, 12}, {B::B, 113, 93}, {B::B, 114, 1},
-    {B::B, -1, 40},  {B::B, 0, 0},    {B::B, -3, 13},  {B::B, 1, 16},   {B::B, 2, 0},
+    {B::B, -1, 40},   {B::B, 0, 0},   {B::B, -3, 13},  {B::B, 1, 16},   {B::B, 2, 0},
 };
 
 const std::vector<Expected> kFrlgBytes{
-    {B::A, 0, 10},    {B::A, 1, 0},     {B::A, 461, 45},  {B::A, 462, 1},  {B::A, 515, 20},
-    {B::A, 516, 0},   {B::A, 217, 7},   {B::A, 218, 44},  {B::A, 219, 1},  {B::A, 5, 30},
-    {B::A, 6, 0},     {B::B, 16, 30},   {B::B, 17, 0},    {B::B, 14, 11},  {B::B, 18, 15},
-    {B::B, 19, 0},    {B::A, 466, 145}, {B::A, 467, 1},   {B::B, 8, 145},  {B::B, 9, 1},
-    {B::B, 6, 12},    {B::B, 10, 93},   {B::B, 11, 1},    {B::A, 520, 40}, {B::A, 521, 0},
-    {B::B, 0, 40},    {B::B, 1, 0},     {B::B, -2, 13},   {B::B, 2, 16},   {B::B, 3, 0},
+    {B::A, 0, 10},  {B::A, 1, 0},     {B::A, 461, 45}, {B::A, 462, 1},  {B::A, 515, 20},
+    {B::A, 516, 0}, {B::A, 217, 7},   {B::A, 218, 44}, {B::A, 219, 1},  {B::A, 5, 30},
+    {B::A, 6, 0},   {B::B, 16, 30},   {B::B, 17, 0},   {B::B, 14, 11},  {B::B, 18, 15},
+    {B::B, 19, 0},  {B::A, 466, 145}, {B::A, 467, 1},  {B::B, 8, 145},  {B::B, 9, 1},
+    {B::B, 6, 12},  {B::B, 10, 93},   {B::B, 11, 1},   {B::A, 520, 40}, {B::A, 521, 0},
+    {B::B, 0, 40},  {B::B, 1, 0},     {B::B, -2, 13},  {B::B, 2, 16},   {B::B, 3, 0},
 };
 
 struct Target {
@@ -61,22 +61,23 @@ struct Target {
     Build build;
     bool male;
 };
-void PrintTo(const Target& t, std::ostream* out) { *out << t.name; }
+void PrintTo(const Target& t, std::ostream* out) {
+    *out << t.name;
+}
 
 class FieldMap : public ::testing::TestWithParam<Target> {
-protected:
+  protected:
     void SetUp() override {
         testing::MakeRom(rom, build());
         for (const std::int64_t base : {build().a, build().bMale, build().bFemale, build().c})
             if (base > 0)
                 testing::FillBytes(rom, static_cast<std::uint64_t>(base - 16), 640, kBackground);
+        testing::PutGiftCode(rom, build());
     }
     const Build& build() const { return GetParam().build; }
     bool rse() const { return build().family == "RSE"; }
     std::int64_t b() const { return GetParam().male ? build().bMale : build().bFemale; }
-    std::string A() const { return std::to_string(build().a); }
-    std::string Bt() const { return std::to_string(b()); }
-    std::string C() const { return rse() ? std::to_string(build().c) : std::string(); }
+    AcceptedRom accepted() const { return testing::AcceptedOf(build(), GetParam().male); }
 
     std::uint64_t Absolute(const Expected& e) const {
         const std::int64_t base = e.base == B::A ? build().a : e.base == B::B ? b() : build().c;
@@ -90,7 +91,7 @@ protected:
 
 TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
     const auto before = testing::ReadWholeFile(rom);
-    WriteStarters(rom, build().family, A(), Bt(), C(), DistinctValues());
+    testing::WriteValues(rom, accepted(), DistinctValues());
     const auto after = testing::ReadWholeFile(rom);
 
     std::map<std::uint64_t, std::uint8_t> expected;
@@ -104,7 +105,7 @@ TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
 
 TEST_P(FieldMap, WritesOneByteAtATimeInOrderEachPositionOnce) {
     testing::FaultyFileOps ops;
-    detail::WriteStartersWith(ops, rom, build().family, A(), Bt(), C(), DistinctValues());
+    testing::WriteValues(rom, accepted(), DistinctValues(), &ops);
     std::vector<std::uint64_t> order, expected;
     for (const auto& w : ops.writes()) {
         EXPECT_EQ(w.length, 1u);
@@ -117,12 +118,11 @@ TEST_P(FieldMap, WritesOneByteAtATimeInOrderEachPositionOnce) {
 }
 
 TEST_P(FieldMap, ReadDecodesEveryFieldFromItsPositions) {
-    WriteStarters(rom, build().family, A(), Bt(), C(), DistinctValues());
+    testing::WriteValues(rom, accepted(), DistinctValues());
     if (!rse()) // the rival's species is read from A alone, never from its entry at B
         for (const int delta : {16, 8, 0})
             testing::PokeByte(rom, static_cast<std::uint64_t>(b() + delta), 99);
-    const auto values = ReadStarters(rom, build().family, A(), Bt(), C());
-    ASSERT_TRUE(values.has_value());
+    const std::optional<StarterValues> values = testing::ReadValues(rom, accepted()).values;
     const StarterValues want = DistinctValues();
     EXPECT_EQ(values->species, want.species);
     EXPECT_EQ(values->starterLevel, want.starterLevel);
@@ -145,15 +145,15 @@ TEST(FieldMapExamples, EnglishFireRedVersion0) {
     testing::TempDir dir;
     const auto rom = dir / "rom.gba";
     testing::MakeRom(rom, testing::EnglishFireRed(0));
-    WriteStarters(rom, "FRLG", "1481653", "2340852", "", DistinctValues());
+    testing::WriteValues(rom, testing::AcceptedOf(testing::EnglishFireRed(0)), DistinctValues());
     const std::vector<std::pair<std::uint64_t, std::uint8_t>> bytes{
-        {1481653, 10},  {1481654, 0},  // first starter
-        {1482114, 45},  {1482115, 1},  // second: 461 and 462 after
-        {1482168, 20},  {1482169, 0},  // third: 515 and 516 after
-        {1481870, 7},                  // starter level: 217 after
-        {1481871, 44},  {1481872, 1},  // starter item: 218 and 219 after
-        {2340850, 13},                 // third rival entry's level: 2 before B
-        {2340852, 40},  {2340853, 0},  // and its species at B
+        {1481653, 10}, {1481654, 0}, // first starter
+        {1482114, 45}, {1482115, 1}, // second: 461 and 462 after
+        {1482168, 20}, {1482169, 0}, // third: 515 and 516 after
+        {1481870, 7},                // starter level: 217 after
+        {1481871, 44}, {1481872, 1}, // starter item: 218 and 219 after
+        {2340850, 13},               // third rival entry's level: 2 before B
+        {2340852, 40}, {2340853, 0}, // and its species at B
     };
     for (const auto& [offset, byte] : bytes)
         EXPECT_EQ(testing::PeekByte(rom, offset), byte) << offset;
@@ -163,16 +163,17 @@ TEST(FieldMapExamples, EnglishEmeraldMaleRival) {
     testing::TempDir dir;
     const auto rom = dir / "rom.gba";
     testing::MakeRom(rom, testing::EnglishEmerald());
+    testing::PutGiftCode(rom, testing::EnglishEmerald());
     StarterValues values = DistinctValues();
     values.species[5] = 300; // a high byte of 1 at B itself
-    WriteStarters(rom, "RSE", "5971448", "3201841", "725368", values);
+    testing::WriteValues(rom, testing::AcceptedOf(testing::EnglishEmerald()), values);
     const std::vector<std::pair<std::uint64_t, std::uint8_t>> bytes{
-        {3201840, 45}, {3201841, 1},  // third rival species at B-1, B
-        {3201838, 13},                // its level 3 before B
-        {3201842, 16}, {3201843, 0},  // its item 1 and 2 after
-        {725368, 7},                  // starter level at C
-        {725370, 255}, {725372, 45},  // M and D
-        {725373, 50},                 // the fixed add opcode
+        {3201840, 45}, {3201841, 1}, // third rival species at B-1, B
+        {3201838, 13},               // its level 3 before B
+        {3201842, 16}, {3201843, 0}, // its item 1 and 2 after
+        {725368, 7},                 // starter level at C
+        {725370, 255}, {725372, 45}, // M and D
+        {725373, 50},                // the fixed add opcode
     };
     for (const auto& [offset, byte] : bytes)
         EXPECT_EQ(testing::PeekByte(rom, offset), byte) << offset;

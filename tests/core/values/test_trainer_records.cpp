@@ -4,8 +4,8 @@
 // pointer at +36) about 30 KiB after the parties of a synthetic retail-like image.
 #include "faulty_file_ops.h"
 #include "kestrel_core.h"
-#include "file/write_engine.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ void PutRecord(const std::filesystem::path& path, std::uint64_t record, std::uin
 }
 
 class RivalRecords : public ::testing::Test {
-protected:
+  protected:
     void Make(const Build& build) {
         build_ = build;
         path_ = dir_ / "rom.gba";
@@ -49,15 +49,9 @@ protected:
         for (std::size_t j = 0; j < 3; ++j)
             PutRecord(path_, records[j], entries[j]);
     }
-    RomMatch Match(bool male) { return MatchRom(ReadRomHeader(path_), male); }
-    StarterValues Read(const RomMatch& m) {
-        return *ReadStarters(path_, *m.family, *m.starterOffset, *m.rivalOffset,
-                             m.giftCodeOffset.value_or(""));
-    }
-    void Write(const RomMatch& m, const StarterValues& v) {
-        WriteStarters(path_, *m.family, *m.starterOffset, *m.rivalOffset,
-                      m.giftCodeOffset.value_or(""), v);
-    }
+    AcceptedRom Match(bool male) { return testing::AcceptedOf(path_, male); }
+    StarterValues Read(const AcceptedRom& m) { return testing::ReadValues(path_, m).values; }
+    void Write(const AcceptedRom& m, const StarterValues& v) { testing::WriteValues(path_, m, v); }
 
     TempDir dir_;
     Build build_;
@@ -71,7 +65,7 @@ TEST_F(RivalRecords, EmeraldRecordsOfTheRetailLayoutAreFound) {
     PutRecord(path_, 0x3151E8, 3201892);
     PutRecord(path_, 0x315260, 3201948);
     PutRecord(path_, 0x315170, 3201836);
-    const auto records = FindRivalRecords(path_, "RSE", "3201841");
+    const auto records = testing::RivalRecordsOf(path_, Match(true));
     EXPECT_EQ(records[0], std::optional<std::uint64_t>(0x3151E8));
     EXPECT_EQ(records[1], std::optional<std::uint64_t>(0x315260));
     EXPECT_EQ(records[2], std::optional<std::uint64_t>(0x315170));
@@ -82,7 +76,7 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
         SCOPED_TRACE(build.title);
         Make(build);
         PutMaleRecords();
-        const RomMatch m = Match(true);
+        const AcceptedRom m = Match(true);
         StarterValues v = Read(m);
         v.rivalItem = {13, 0, 200};
         const auto before = testing::ReadWholeFile(path_);
@@ -96,8 +90,7 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
         EXPECT_EQ(Read(m).rivalItem, v.rivalItem);
 
         // Every other changed byte is one the plan without records writes.
-        const auto plan = PlanStarterWrites(path_, *m.family, *m.starterOffset, *m.rivalOffset,
-                                            m.giftCodeOffset.value_or(""), v);
+        const auto plan = testing::PlanValues(path_, m, v);
         std::vector<bool> planned(before.size());
         for (const ByteWrite& w : plan)
             planned[w.offset] = true;
@@ -112,10 +105,9 @@ TEST_F(RivalRecords, AnItemSetsFlagTwoAndNothingElseBeyondTheValues) {
 TEST_F(RivalRecords, NoItemsWriteExactlyWhatTheyWroteBefore) {
     Make(testing::EnglishEmerald());
     PutMaleRecords();
-    const RomMatch m = Match(true);
+    const AcceptedRom m = Match(true);
     const StarterValues v = Read(m);
-    const auto plan = PlanStarterWrites(path_, *m.family, *m.starterOffset, *m.rivalOffset,
-                                        *m.giftCodeOffset, v);
+    const auto plan = testing::PlanValues(path_, m, v);
     EXPECT_EQ(plan.size(), 25u) << "14 values in 25 bytes, no flag byte";
     const auto before = testing::ReadWholeFile(path_);
     Write(m, v);
@@ -133,7 +125,7 @@ TEST_F(RivalRecords, MaleAndFemaleColumnsSetTheirOwnRecords) {
     for (std::size_t j = 0; j < 3; ++j)
         PutRecord(path_, female[j] + 1024, femaleEntries[j]);
 
-    const RomMatch f = Match(false);
+    const AcceptedRom f = Match(false);
     StarterValues v = Read(f);
     v.rivalItem = {1, 1, 1};
     Write(f, v);
@@ -155,22 +147,14 @@ const Broken kBroken[] = {
      }},
     // A second record as plausible as the first, pointing at the same party: which one the
     // game uses cannot be told, so neither is marked.
-    {"SecondPlausibleRecord",
-     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
-         PutRecord(p, record + 4096, entry);
-     }},
-    {"PartyOfTwo",
-     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
-         testing::PokeByte(p, record + 32, 2);
-     }},
-    {"FlagsOne",
-     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
-         testing::PokeByte(p, record, 1);
-     }},
-    {"FlagsThree",
-     [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t) {
-         testing::PokeByte(p, record, 3);
-     }},
+    {"SecondPlausibleRecord", [](const std::filesystem::path& p, std::uint64_t record,
+                                 std::uint64_t entry) { PutRecord(p, record + 4096, entry); }},
+    {"PartyOfTwo", [](const std::filesystem::path& p, std::uint64_t record,
+                      std::uint64_t) { testing::PokeByte(p, record + 32, 2); }},
+    {"FlagsOne", [](const std::filesystem::path& p, std::uint64_t record,
+                    std::uint64_t) { testing::PokeByte(p, record, 1); }},
+    {"FlagsThree", [](const std::filesystem::path& p, std::uint64_t record,
+                      std::uint64_t) { testing::PokeByte(p, record, 3); }},
     {"PointerBeyondTheWindow",
      [](const std::filesystem::path& p, std::uint64_t record, std::uint64_t entry) {
          PutWord(p, record + 36, 0); // move the only pointer past 256 KiB
@@ -193,12 +177,12 @@ TEST_P(RivalRecordsRefused, NoRecordAndNoFlagWritten) {
     const auto records = testing::RivalRecordOffsets(build_, true);
     GetParam().spoil(path_, records[1], entries[1]);
 
-    const auto found = FindRivalRecords(path_, "FRLG", std::to_string(build_.bMale));
+    const auto found = testing::RivalRecordsOf(path_, Match(true));
     EXPECT_TRUE(found[0].has_value());
     EXPECT_FALSE(found[1].has_value());
     EXPECT_TRUE(found[2].has_value());
 
-    const RomMatch m = Match(true);
+    const AcceptedRom m = Match(true);
     StarterValues v = Read(m);
     v.rivalItem = {0, 5, 0};
     const auto before = testing::ReadWholeFile(path_);
@@ -214,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Broken, RivalRecordsRefused, ::testing::ValuesIn(kBroke
 TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     Make(testing::EnglishEmerald());
     PutMaleRecords();
-    const RomMatch m = Match(true);
+    const AcceptedRom m = Match(true);
     StarterValues v = Read(m);
     v.rivalItem = {7, 8, 9};
     const auto before = testing::ReadWholeFile(path_);
@@ -225,8 +209,7 @@ TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
         ops.FailAt(testing::FaultyFileOps::Step::WriteAt, failAt - 1, false,
                    std::errc::no_space_on_device);
         try {
-            detail::WriteStartersWith(ops, path_, *m.family, *m.starterOffset, *m.rivalOffset,
-                                      *m.giftCodeOffset, v);
+            testing::WriteValues(path_, m, v, &ops);
             ADD_FAILURE() << "the write should have failed at " << failAt;
         } catch (const RomError& e) {
             EXPECT_EQ(e.kind(), RomError::Kind::WriteFailed);

@@ -2,6 +2,7 @@
 // and a file another process holds open without sharing it.
 #include "kestrel_core.h"
 #include "synthetic_rom.h"
+#include "through_access.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,11 @@ StarterValues SomeValues() {
 }
 
 void Write(const fs::path& rom, const testing::Build& build, const StarterValues& values) {
-    WriteStarters(rom, build.family, std::to_string(build.a), std::to_string(build.bMale), "",
-                  values);
+    testing::WriteValues(rom, testing::AcceptedOf(build), values);
 }
 
 std::optional<StarterValues> Read(const fs::path& rom, const testing::Build& build) {
-    return ReadStarters(rom, build.family, std::to_string(build.a), std::to_string(build.bMale),
-                        "");
+    return testing::ReadValues(rom, testing::AcceptedOf(build)).values;
 }
 
 TEST(WindowsFiles, PathsWithSpacesAndCharactersBeyondTheCodePage) {
@@ -44,7 +43,7 @@ TEST(WindowsFiles, PathsWithSpacesAndCharactersBeyondTheCodePage) {
     const fs::path rom = folder / L"Rouge Feu (copie \u00e9\u00e8\u00ea).gba";
     const testing::Build build = testing::EnglishFireRed();
     testing::MakeRetailRom(rom, build);
-    EXPECT_EQ(ReadRomHeader(rom).code, build.code);
+    EXPECT_EQ(testing::HeaderOf(rom).code, build.code);
 
     Write(rom, build, SomeValues());
     const std::optional<StarterValues> back = Read(rom, build);

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "image/family.h"
+#include "image/game_language.h"
 #include "image/rom_header.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace kestrel {
-
-// The release language a game code's last letter names (J, E, I, S, F, D), or Unknown
-// for a letter that is none of the six.
-enum class GameLanguage { Japanese, English, Italian, Spanish, French, German, Unknown };
 
 // The letter of a language ('J', 'E', ...); '?' for Unknown.
 char LanguageLetter(GameLanguage language);
@@ -51,29 +47,5 @@ struct AcceptedRom {
 
 // The accepted ROM of `header`, or nothing when IdentifyBuild does not accept it.
 std::optional<AcceptedRom> AcceptRom(const RomHeader& header, bool maleRival);
-
-// ---- The text interface, kept for the code built on it -------------------------------
-
-// The language label of a code whose letter is none of the six ("???").
-inline constexpr int kUnknownLanguage = 0;
-
-// What one identification decided, as texts. Fields left empty mean "unchanged" to the
-// window.
-struct RomMatch {
-    bool codeKnown = false;
-    bool titleKnown = false;
-    std::optional<int> language; // string number 1018..1023, or kUnknownLanguage
-    std::optional<std::string> family, starterOffset, rivalOffset, giftCodeOffset;
-
-    // True only when both tests passed and every base the family needs is present, so
-    // a build without a row of the offset table is refused, never read or written.
-    bool accepted() const;
-};
-
-// IdentifyBuild with the family and the bases as texts. Pure: reads no file. Never throws.
-RomMatch MatchRom(const RomHeader& header, bool maleRival);
-
-// The English name of a language string number, "???" for kUnknownLanguage.
-const char* LanguageEnglishName(int language);
 
 } // namespace kestrel

@@ -1,4 +1,4 @@
-#include "file/write_engine.h"
+#include "file/transaction.h"
 
 #include "file/journal.h"
 
@@ -39,8 +39,8 @@ namespace {
                            "; the journal " + journal.path().string() +
                            " stays, so that the next open puts them back");
     journal.Discard();
-    throw RomError(changed ? RomError::Kind::WriteFailed : RomError::Kind::NotWritten,
-                   file.path(), failure.detail());
+    throw RomError(changed ? RomError::Kind::WriteFailed : RomError::Kind::NotWritten, file.path(),
+                   failure.detail());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "image/rom_match.h"
+#include "image/build_match.h"
 
 #include "image/offset_table.h"
 
@@ -24,30 +24,7 @@ const detail::LanguageRow* LanguageRowOf(GameLanguage language) {
     return row != detail::kLanguages.end() ? &*row : nullptr;
 }
 
-// The numbers RomMatch::language has always carried, in the order of GameLanguage.
-constexpr std::array<int, 6> kLanguageNumbers{1018, 1019, 1020, 1021, 1022, 1023};
-
-std::optional<std::string> Text(std::uint64_t base) {
-    return std::to_string(base);
-}
-
 } // namespace
-
-std::string_view FamilyName(Family family) {
-    return family == Family::Rse ? "RSE" : "FRLG";
-}
-
-namespace detail {
-
-std::optional<Family> FamilyOfText(std::string_view text) {
-    switch (text.size()) {
-    case 3: return Family::Rse;
-    case 4: return Family::Frlg;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace detail
 
 char LanguageLetter(GameLanguage language) {
     const detail::LanguageRow* row = LanguageRowOf(language);
@@ -86,9 +63,11 @@ BuildMatch IdentifyBuild(const RomHeader& header, bool maleRival) {
     match.titleKnown = true;
     match.family = title->family;
     match.game = title->game;
-    const auto build = std::find_if(detail::kBuilds.begin(), detail::kBuilds.end(), [&](const auto& row) {
-        return row.title == header.title && row.letter == letter && VersionMatches(row, header.version);
-    });
+    const auto build =
+        std::find_if(detail::kBuilds.begin(), detail::kBuilds.end(), [&](const auto& row) {
+            return row.title == header.title && row.letter == letter &&
+                   VersionMatches(row, header.version);
+        });
     if (build != detail::kBuilds.end()) {
         if (title->family == Family::Rse)
             match.bases = Bases{build->a, maleRival ? build->bMale : build->bFemale, build->c};
@@ -103,40 +82,6 @@ std::optional<AcceptedRom> AcceptRom(const RomHeader& header, bool maleRival) {
     if (!match.accepted())
         return std::nullopt;
     return AcceptedRom{header, *match.family, *match.language, maleRival, *match.bases};
-}
-
-bool RomMatch::accepted() const {
-    if (!codeKnown || !titleKnown || !family || !starterOffset || !rivalOffset)
-        return false;
-    return detail::FamilyOfText(*family) != Family::Rse || giftCodeOffset.has_value();
-}
-
-RomMatch MatchRom(const RomHeader& header, bool maleRival) {
-    const BuildMatch typed = IdentifyBuild(header, maleRival);
-    RomMatch match;
-    match.codeKnown = typed.codeKnown;
-    match.titleKnown = typed.titleKnown;
-    if (typed.language) {
-        match.language = *typed.language == GameLanguage::Unknown
-                             ? kUnknownLanguage
-                             : kLanguageNumbers[static_cast<std::size_t>(*typed.language)];
-    }
-    if (typed.family)
-        match.family = std::string(FamilyName(*typed.family));
-    if (typed.bases) {
-        match.starterOffset = Text(typed.bases->starter);
-        match.rivalOffset = Text(typed.bases->rival);
-        if (typed.family == Family::Rse)
-            match.giftCodeOffset = Text(typed.bases->giftCode);
-    }
-    return match;
-}
-
-const char* LanguageEnglishName(int language) {
-    for (std::size_t i = 0; i < kLanguageNumbers.size(); ++i)
-        if (kLanguageNumbers[i] == language)
-            return LanguageEnglishName(static_cast<GameLanguage>(i)).data();
-    return "???";
 }
 
 } // namespace kestrel
