@@ -34,6 +34,8 @@ const Option kOptions[] = {
     {"--rival", true, {Command::Get, Command::Set}},
     {"--dry-run", false, {Command::Set}},
     {"--patch", true, {Command::Set}},
+    {"--rival-follows", false, {Command::Set}},
+    {"--no-rival-follows", false, {Command::Set}},
 };
 
 std::string_view CommandName(Command command) {
@@ -59,6 +61,8 @@ void ApplyOption(Arguments& parsed, std::string_view name, const std::string& va
         parsed.json = true;
     } else if (name == "--dry-run") {
         parsed.dryRun = true;
+    } else if (name == "--rival-follows" || name == "--no-rival-follows") {
+        parsed.rivalFollows = name == "--rival-follows"; // the last one given counts
     } else if (name == "--rival") {
         if (value == "male")
             parsed.maleRival = true;
@@ -100,8 +104,8 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
             Usage("the patch \"" + positionals[2] + "\" must end in .ips or .bps");
         break;
     case Command::Set:
-        if (count < 2)
-            Usage("set needs a ROM and at least one FIELD=VALUE");
+        if (count < 1 || (count < 2 && !parsed.rivalFollows))
+            Usage("set needs a ROM and at least one FIELD=VALUE (or --rival-follows)");
         parsed.files.push_back(PathFromUtf8(positionals.front()));
         for (std::size_t i = 1; i < count; ++i) {
             const std::string& text = positionals[i];
@@ -204,7 +208,8 @@ const char* HelpText() {
     return R"(Usage:
   kestrel-cli identify [--json] ROM...
   kestrel-cli get [--json] [--rival male|female] ROM
-  kestrel-cli set ROM FIELD=VALUE... [--rival male|female] [--dry-run | --patch OUT.ips|OUT.bps]
+  kestrel-cli set ROM FIELD=VALUE... [--rival male|female] [--rival-follows]
+                  [--dry-run | --patch OUT.ips|OUT.bps]
   kestrel-cli patch ORIGINAL EDITED OUT.ips|OUT.bps
   kestrel-cli --help | --version
 
@@ -216,7 +221,8 @@ Commands:
             whether the build is accepted; when not, the reason. Then its CRC32
             and whether it is a retail image: clean, kestrel's fields changed,
             modified or unknown build.
-  get       The fourteen values, species and items with index and name.
+  get       The fourteen values, species and items with index and name, and the
+            rival's later battles: trainer, species, level, whether each follows.
   set       Changes the named fields; every other field keeps what the ROM holds.
             Every value is checked before anything is written, and the write is
             all or nothing. When no byte would change, nothing is written.
@@ -227,6 +233,15 @@ Options:
   --rival male|female
                     The male (default) or female rival's data of an RSE ROM;
                     FRLG ROMs have one rival and ignore it.
+  --rival-follows   set: the rival's later battles (Route 110, the Champion, ...)
+                    follow its three species: the last Pokémon of each becomes the
+                    member of the new species' line at that battle's stage, with
+                    the moves the game gives it where the team has moves of its
+                    own. A battle whose team is not as the game has it is left
+                    alone and named in a warning. Without FIELD=VALUE it makes the
+                    later battles follow the species the ROM holds.
+  --no-rival-follows
+                    set: leave the later battles as they are (the default).
   --dry-run         set: print offset, old and new value of every byte that would
                     change, and change nothing.
   --patch OUT       set: leave the ROM untouched and write the change to OUT, an IPS

@@ -28,6 +28,7 @@ struct Arguments {
     bool json = false;
     bool dryRun = false;
     bool maleRival = true;
+    bool rivalFollows = false; // set: the rival's later battles follow its species
     std::optional<std::filesystem::path> patchOut;
     std::optional<PatchFormat> patchFormat;
     std::vector<std::filesystem::path> files; // identify: the ROMs; get/set: one; patch: three

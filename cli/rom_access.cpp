@@ -142,14 +142,14 @@ std::array<RivalItemState, 3> RomAccess::RivalItemStates() {
     return states;
 }
 
-std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values) {
-    const auto plan = file_->Plan(rom_, values);
+std::vector<ByteChange> RomAccess::PlannedChanges(const StarterValues& values, bool rivalFollows) {
+    const auto plan = file_->Plan(rom_, values, rivalFollows);
     return patch::ChangesOf(
         plan, [&](const std::vector<std::uint64_t>& offsets) { return file_->BytesAt(offsets); });
 }
 
-void RomAccess::Write(const StarterValues& values) {
-    file_->Write(rom_, values);
+void RomAccess::Write(const StarterValues& values, bool rivalFollows) {
+    file_->Write(rom_, values, nullptr, rivalFollows);
     file_->Close();
 }
 

@@ -167,6 +167,19 @@ QString NotLoadedBuildText(const QString& path) {
     return S(kStrNotLoadedBuild).arg(Native(path));
 }
 
+QString LaterBattlesSkippedText(const QString& path, const std::vector<LaterBattle>& skipped) {
+    QStringList lines;
+    for (const LaterBattle& battle : skipped) {
+        const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + battle.frame);
+        lines << QStringLiteral("%1: %2 (%3)")
+                     .arg(FieldName(species),
+                          QString::fromUtf8(battle.place.data(),
+                                            static_cast<qsizetype>(battle.place.size())),
+                          QString::number(battle.trainerId));
+    }
+    return S(kStrLaterBattlesSkipped).arg(Native(path), lines.join(QLatin1Char('\n')));
+}
+
 QString RivalItemIgnoredText(const QString& path, int frame, Output output) {
     const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + frame);
     const int text = output == Output::Copy ? kStrCopyRivalItemIgnored : kStrRivalItemIgnored;

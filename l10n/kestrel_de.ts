@@ -679,5 +679,27 @@ Es wurde nichts geschrieben: Eine Datei, die schon da war, ist unverändert.</tr
         <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
         <translation>Der Patch für %1 wurde nicht geschrieben: Ein anderes Programm hat die Datei nach dem Laden geändert. Lade sie neu und nimm deine Änderungen noch einmal vor.</translation>
     </message>
+    <message id="3140">
+        <source>The rival keeps these Pokémon in later battles</source>
+        <extracomment>Check box in the rival&apos;s frame: on saving, the rival&apos;s later battles follow the three species shown.</extracomment>
+        <translation>Der Rivale behält diese Pokémon in späteren Kämpfen</translation>
+    </message>
+    <message id="3141">
+        <source>The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):
+%2</source>
+        <extracomment>Warning after File &gt; Save ROM with 3140 checked. %1 is the path, %2 one line per battle: its place and trainer number.</extracomment>
+        <translation>Die Datei %1 wurde gespeichert, aber diese späteren Kämpfe des Rivalen blieben, wie sie waren, weil ihre Teams nicht so sind, wie das Spiel sie hat (vielleicht hat ein anderes Werkzeug sie geändert):
+%2</translation>
+    </message>
+    <message id="3142">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its trainer table cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Die späteren Kämpfe des Rivalen können in diesem ROM nicht geändert werden: Seine Trainertabelle lässt sich nicht ohne Raten finden.</translation>
+    </message>
+    <message id="3143">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Die späteren Kämpfe des Rivalen können in diesem ROM nicht geändert werden: Seine Entwicklungstabelle oder seine Listen der per Level erlernten Attacken lassen sich nicht ohne Raten finden.</translation>
+    </message>
 </context>
 </TS>

@@ -679,5 +679,27 @@ No se ha escrito nada: un archivo que ya estaba ahí sigue como estaba.</transla
         <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
         <translation>El parche de %1 no se ha escrito: otro programa cambió el archivo después de cargarlo. Vuelve a cargarlo y repite tus cambios.</translation>
     </message>
+    <message id="3140">
+        <source>The rival keeps these Pokémon in later battles</source>
+        <extracomment>Check box in the rival&apos;s frame: on saving, the rival&apos;s later battles follow the three species shown.</extracomment>
+        <translation>El rival conserva estos Pokémon en los combates posteriores</translation>
+    </message>
+    <message id="3141">
+        <source>The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):
+%2</source>
+        <extracomment>Warning after File &gt; Save ROM with 3140 checked. %1 is the path, %2 one line per battle: its place and trainer number.</extracomment>
+        <translation>El archivo %1 se ha guardado, pero estos combates posteriores del rival se han dejado como estaban, porque sus equipos no son los del juego (quizá otra herramienta los cambió):
+%2</translation>
+    </message>
+    <message id="3142">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its trainer table cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Los combates posteriores del rival no se pueden cambiar en esta ROM: su tabla de entrenadores no se encuentra sin adivinar.</translation>
+    </message>
+    <message id="3143">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Los combates posteriores del rival no se pueden cambiar en esta ROM: su tabla de evoluciones o sus listas de movimientos aprendidos por nivel no se encuentran sin adivinar.</translation>
+    </message>
 </context>
 </TS>

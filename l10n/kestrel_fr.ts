@@ -679,5 +679,27 @@ Rien n&apos;a été écrit : un fichier qui s&apos;y trouvait déjà est resté 
         <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
         <translation>Le patch de %1 n&apos;a pas été écrit : un autre programme a modifié le fichier après son chargement. Rechargez-le et refaites vos modifications.</translation>
     </message>
+    <message id="3140">
+        <source>The rival keeps these Pokémon in later battles</source>
+        <extracomment>Check box in the rival&apos;s frame: on saving, the rival&apos;s later battles follow the three species shown.</extracomment>
+        <translation>Le rival garde ces Pokémon dans les combats suivants</translation>
+    </message>
+    <message id="3141">
+        <source>The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):
+%2</source>
+        <extracomment>Warning after File &gt; Save ROM with 3140 checked. %1 is the path, %2 one line per battle: its place and trainer number.</extracomment>
+        <translation>Le fichier %1 a été enregistré, mais ces combats suivants du rival sont restés tels quels, car leurs équipes ne sont pas celles du jeu (un autre outil les a peut-être modifiées) :
+%2</translation>
+    </message>
+    <message id="3142">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its trainer table cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Les combats suivants du rival ne peuvent pas être modifiés dans cette ROM : sa table des dresseurs est introuvable sans deviner.</translation>
+    </message>
+    <message id="3143">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Les combats suivants du rival ne peuvent pas être modifiés dans cette ROM : sa table des évolutions ou ses listes des capacités apprises par niveau sont introuvables sans deviner.</translation>
+    </message>
 </context>
 </TS>

@@ -679,5 +679,27 @@ Non è stato scritto nulla: un file che c&apos;era già è rimasto com&apos;era.
         <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
         <translation>La patch di %1 non è stata scritta: un altro programma ha modificato il file dopo il caricamento. Ricaricalo e ripeti le modifiche.</translation>
     </message>
+    <message id="3140">
+        <source>The rival keeps these Pokémon in later battles</source>
+        <extracomment>Check box in the rival&apos;s frame: on saving, the rival&apos;s later battles follow the three species shown.</extracomment>
+        <translation>Il rivale tiene questi Pokémon nelle lotte successive</translation>
+    </message>
+    <message id="3141">
+        <source>The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):
+%2</source>
+        <extracomment>Warning after File &gt; Save ROM with 3140 checked. %1 is the path, %2 one line per battle: its place and trainer number.</extracomment>
+        <translation>Il file %1 è stato salvato, ma queste lotte successive del rivale sono rimaste come erano, perché le loro squadre non sono quelle del gioco (forse un altro strumento le ha modificate):
+%2</translation>
+    </message>
+    <message id="3142">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its trainer table cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Le lotte successive del rivale non possono essere modificate in questa ROM: la sua tabella degli allenatori non si trova senza tirare a indovinare.</translation>
+    </message>
+    <message id="3143">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>Le lotte successive del rivale non possono essere modificate in questa ROM: la sua tabella delle evoluzioni o le sue liste delle mosse apprese per livello non si trovano senza tirare a indovinare.</translation>
+    </message>
 </context>
 </TS>

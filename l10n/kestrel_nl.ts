@@ -679,5 +679,27 @@ Er is niets geschreven: een bestand dat er al was, is gebleven zoals het was.</t
         <extracomment>Message box after File &gt; Export Patch. %1 is the ROM&apos;s path.</extracomment>
         <translation>De patch voor %1 is niet geschreven: een ander programma heeft het bestand na het laden gewijzigd. Laad het opnieuw en breng je wijzigingen opnieuw aan.</translation>
     </message>
+    <message id="3140">
+        <source>The rival keeps these Pokémon in later battles</source>
+        <extracomment>Check box in the rival&apos;s frame: on saving, the rival&apos;s later battles follow the three species shown.</extracomment>
+        <translation>De rivaal houdt deze Pokémon in latere gevechten</translation>
+    </message>
+    <message id="3141">
+        <source>The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):
+%2</source>
+        <extracomment>Warning after File &gt; Save ROM with 3140 checked. %1 is the path, %2 one line per battle: its place and trainer number.</extracomment>
+        <translation>Het bestand %1 is opgeslagen, maar deze latere gevechten van de rivaal zijn gebleven zoals ze waren, omdat hun teams niet zijn zoals het spel ze heeft (misschien heeft een ander programma ze gewijzigd):
+%2</translation>
+    </message>
+    <message id="3142">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its trainer table cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>De latere gevechten van de rivaal kunnen in deze ROM niet worden gewijzigd: de trainertabel is niet te vinden zonder te gokken.</translation>
+    </message>
+    <message id="3143">
+        <source>The rival&apos;s later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing.</source>
+        <extracomment>Tool tip of 3140 where it is disabled.</extracomment>
+        <translation>De latere gevechten van de rivaal kunnen in deze ROM niet worden gewijzigd: de evolutietabel of de lijsten van aanvallen die per level worden geleerd zijn niet te vinden zonder te gokken.</translation>
+    </message>
 </context>
 </TS>

@@ -140,6 +140,12 @@ enum StringId : int {
     kStrPatchLevelOutOfRange = 3101,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
+    // The rival's later battles: the option, what a save with it left alone, and why it
+    // cannot be used in a ROM.
+    kStrRivalFollows = 3140,
+    kStrLaterBattlesSkipped = 3141,
+    kStrNoTrainerTable = 3142,
+    kStrNoEvolutionTable = 3143,
 };
 
 } // namespace kestrel

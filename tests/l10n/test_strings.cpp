@@ -101,6 +101,7 @@ constexpr Row kTable[] = {
     {2004, {"Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (giapponese, inglese, italiano, spagnolo, francese e tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (japonés, inglés, italiano, español, francés y alemán)", "Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
     // Added since: what a screen reader calls an item field, "Item" written out in full.
     {3070, {"Item", "Item", "Objet", "Strumento", "Objeto", "Item"}},
+    {3140, {"The rival keeps these Pokémon in later battles", "Der Rivale behält diese Pokémon in späteren Kämpfen", "Le rival garde ces Pokémon dans les combats suivants", "Il rivale tiene questi Pokémon nelle lotte successive", "El rival conserva estos Pokémon en los combates posteriores", "De rivaal houdt deze Pokémon in latere gevechten"}},
 };
 // clang-format on
 
@@ -192,6 +193,9 @@ constexpr Message kMessages[] = {
     {3133, "The patch for %1 was not written: %2 holds a value that cannot be stored."},
     {3134, "The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again."},
     {3135, "The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again."},
+    {3141, "The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):\n%2"},
+    {3142, "The rival's later battles cannot be changed in this ROM: its trainer table cannot be found without guessing."},
+    {3143, "The rival's later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing."},
 };
 // clang-format on
 
