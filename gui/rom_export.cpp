@@ -93,7 +93,7 @@ struct Planned {
 
 Planned PlanOn(RomAccess& file, const EditedRom& edited) {
     Planned planned;
-    planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded);
+    planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded, edited.rivalFollows);
     planned.changes =
         patch::ChangesOf(planned.writes, [&](const std::vector<std::uint64_t>& offsets) {
             return file.BytesAt(offsets);

@@ -9,59 +9,33 @@ namespace kestrel::detail {
 
 namespace {
 
-// Adjacent positions a save changes, with their bytes before and after it.
-struct Run {
-    std::uint64_t offset;
-    std::vector<std::uint8_t> before, after;
-};
-
-// Each position once, with the byte there now and the last one the save writes, and only
-// where the two differ: what the journal lists and the save writes. By offset.
-std::vector<JournalEntry> ChangedEntries(std::span<const ByteWrite> writes,
-                                         std::span<const std::uint8_t> old) {
-    std::map<std::uint64_t, JournalEntry> last;
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const JournalEntry entry{writes[i].offset, old[i], writes[i].value};
-        const auto [at, fresh] = last.try_emplace(writes[i].offset, entry);
-        if (!fresh)
-            at->second.after = writes[i].value;
-    }
-    std::vector<JournalEntry> changed;
-    for (const auto& [offset, entry] : last)
-        if (entry.before != entry.after)
-            changed.push_back(entry);
-    return changed;
-}
-
-std::vector<Run> RunsOf(std::span<const JournalEntry> entries) {
-    std::vector<Run> runs;
-    for (const JournalEntry& entry : entries) {
-        if (runs.empty() || runs.back().offset + runs.back().after.size() != entry.offset)
-            runs.push_back({entry.offset, {}, {}});
-        runs.back().before.push_back(entry.before);
-        runs.back().after.push_back(entry.after);
-    }
-    return runs;
-}
-
-// Puts back the old bytes of the runs in `made`, trying each one even when another
-// fails, then syncs; throws the outcome.
-[[noreturn]] void Restore(RomFile& file, std::span<const Run> made, const RomError& failure,
-                          SaveJournal& journal) {
+// Puts back the old byte of every write that was made (all but `failed`), trying each
+// one even when another fails, then syncs; throws the outcome. A position that the file
+// no longer reaches (another program cut it) is not written: the file is never extended.
+[[noreturn]] void Restore(RomFile& file, std::span<const JournalEntry> made, std::size_t failed,
+                          const RomError& failure, SaveJournal& journal) {
     std::string again;
-    const auto note = [&](const RomError& e) { again += (again.empty() ? "" : "; ") + e.detail(); };
+    bool changed = false;
+    try {
+        file.RefreshSize();
+    } catch (const RomError& e) {
+        again = e.detail();
+    }
     for (std::size_t i = made.size(); i-- > 0;) {
+        if (i == failed || made[i].offset >= file.size())
+            continue;
+        changed = true;
         try {
-            file.Write(made[i].offset, made[i].before);
+            file.WriteByte(made[i].offset, made[i].before);
         } catch (const RomError& e) {
-            note(e);
+            again += (again.empty() ? "" : "; ") + e.detail();
         }
     }
-    if (!made.empty()) {
+    if (changed) {
         try {
             file.Sync();
         } catch (const RomError& e) {
-            note(e);
+            again += (again.empty() ? "" : "; ") + e.detail();
         }
     }
     if (!again.empty())
@@ -70,18 +44,71 @@ std::vector<Run> RunsOf(std::span<const JournalEntry> entries) {
                            "; the journal " + journal.path().string() +
                            " stays, so that the next open puts them back");
     journal.Discard();
-    throw RomError(made.empty() ? RomError::Kind::NotWritten : RomError::Kind::WriteFailed,
-                   file.path(), failure.detail());
+    throw RomError(changed ? RomError::Kind::WriteFailed : RomError::Kind::NotWritten, file.path(),
+                   failure.detail());
 }
 
-JournalContent ContentFor(RomFile& file, std::vector<JournalEntry> entries) {
-    JournalContent content;
-    content.identity = file.Identity();
-    content.size = file.size();
-    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
-        file.Read(kHeaderRunOffset, content.header);
-    content.entries = std::move(entries);
-    return content;
+// Each position once, with the byte there now and the last one the save writes, and only
+// where the two differ: what the journal lists and the save writes, in the file's order.
+std::vector<JournalEntry> ChangedEntries(std::span<const ByteWrite> writes,
+                                         std::span<const std::uint8_t> old) {
+    std::map<std::uint64_t, JournalEntry> last;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto [at, fresh] =
+            last.try_emplace(writes[i].offset, JournalEntry{writes[i].offset, old[i], 0});
+        at->second.after = writes[i].value;
+    }
+    std::vector<JournalEntry> changed;
+    for (const auto& [offset, entry] : last)
+        if (entry.before != entry.after)
+            changed.push_back(entry);
+    return changed;
+}
+
+// Rule 3: a file opened without write access gets it now; its lock changes hands
+// meanwhile, so the bytes are looked at again.
+void PrepareToWrite(RomFile& file, std::span<const std::uint64_t> offsets,
+                    const std::vector<std::uint8_t>& old, SaveJournal& journal) {
+    try {
+        if (file.writable())
+            return;
+        file.PrepareToWrite();
+        if (ReadInRuns(file, offsets) != old) {
+            file.RestoreReadOnly();
+            throw RomError(RomError::Kind::ChangedOnDisk, file.path(), {});
+        }
+        journal.Progress(0, file.Status().changed);
+    } catch (const RomError&) {
+        journal.Discard();
+        throw;
+    }
+}
+
+// Rule 4: each changed byte once, the journal's progress after each; on a failure every
+// byte that reached the file is put back.
+void WriteEntries(RomFile& file, std::span<const JournalEntry> entries, std::uint64_t size,
+                  SaveJournal& journal) {
+    std::size_t attempted = 0;
+    bool written = false; // the last write attempted did write
+    try {
+        for (const JournalEntry& entry : entries) {
+            ++attempted;
+            written = false;
+            file.WriteByte(entry.offset, entry.after);
+            written = true;
+            const FileStatus now = file.Status();
+            if (now.size != size)
+                throw RomError(RomError::Kind::WriteFailed, file.path(),
+                               "the file changed size while it was saved (another program made "
+                               "it " + std::to_string(now.size) + " bytes, it had " +
+                                   std::to_string(size) + ")");
+            journal.Progress(static_cast<std::uint32_t>(attempted), now.changed);
+        }
+    } catch (const RomError& failure) {
+        // A write that failed wrote nothing; one followed by a changed size did write.
+        Restore(file, entries.first(attempted), written ? attempted : attempted - 1, failure,
+                journal);
+    }
 }
 
 } // namespace
@@ -89,31 +116,32 @@ JournalContent ContentFor(RomFile& file, std::vector<JournalEntry> entries) {
 void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     if (writes.empty())
         return;
-    // Another program may have cut the file since it was opened; it is never extended.
+    // Rule 1. Another program may have cut the file since it was opened; it is never
+    // extended.
     file.RefreshSize();
     std::vector<std::uint64_t> offsets(writes.size());
     std::transform(writes.begin(), writes.end(), offsets.begin(),
                    [](const ByteWrite& w) { return w.offset; });
     const std::vector<std::uint8_t> old = ReadInRuns(file, offsets); // refuses a short file
-    std::vector<JournalEntry> changed = ChangedEntries(writes, old);
-    if (changed.empty())
-        return; // the file holds every byte already: nothing to write, nothing to journal
-    const std::vector<Run> runs = RunsOf(changed);
-    SaveJournal journal(file.ops(), file.path(), ContentFor(file, std::move(changed)));
 
-    std::size_t written = 0;
+    JournalContent content;
+    const FileStatus before = file.Status();
+    content.identity = before.identity;
+    content.size = file.size();
+    content.changed = content.doneChanged = before.changed;
+    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
+        file.Read(kHeaderRunOffset, content.header);
+    content.entries = ChangedEntries(writes, old);
+    // A save that changes no byte writes nothing, and keeps the file's times and mode.
+    if (content.entries.empty())
+        return;
+    SaveJournal journal(file.ops(), file.path(), content); // rule 2
+    PrepareToWrite(file, offsets, old, journal);
+    WriteEntries(file, content.entries, content.size, journal);
     try {
-        for (; written < runs.size(); ++written)
-            file.Write(runs[written].offset, runs[written].after);
+        file.Sync(); // rule 5
     } catch (const RomError& failure) {
-        // A run the system wrote in part is put back with the others.
-        const std::size_t made = written + (file.lastWriteDone() > 0 ? 1 : 0);
-        Restore(file, std::span(runs).first(made), failure, journal);
-    }
-    try {
-        file.Sync();
-    } catch (const RomError& failure) {
-        Restore(file, runs, failure, journal);
+        Restore(file, content.entries, content.entries.size(), failure, journal);
     }
     journal.Discard();
 }

@@ -104,22 +104,19 @@ TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
     EXPECT_EQ(changed, expected);
 }
 
-// Each changed byte is written once, adjacent ones in one write, in the order of the file.
-TEST_P(FieldMap, WritesEachChangedRunOnceInOrder) {
+// Each changed byte is written once, one at a time, in the order of the file.
+TEST_P(FieldMap, WritesEachChangedByteOnceInOrder) {
     testing::FaultyFileOps ops;
     testing::WriteValues(rom, accepted(), DistinctValues(), &ops);
-    std::vector<std::uint64_t> written;
+    std::vector<std::uint64_t> order, expected;
     for (const auto& w : ops.writes()) {
-        EXPECT_TRUE(written.empty() || w.offset > written.back() + 1)
-            << "write at " << w.offset << " is out of order or joins the one before";
-        for (std::size_t i = 0; i < w.length; ++i)
-            written.push_back(w.offset + i);
+        EXPECT_EQ(w.length, 1u);
+        order.push_back(w.offset);
     }
-    std::vector<std::uint64_t> expected;
     for (const Expected& e : bytes())
         expected.push_back(Absolute(e));
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(order, expected);
     EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::Sync), 1);
 }
 
