@@ -109,9 +109,9 @@ Identification Identify(const fs::path& path) {
         kestrel::RomAccess file(path, kestrel::RomAccess::Mode::Read);
         row.recovery = file.recovery();
         row.header = file.Header();
-        // The retail check reads the whole file, through the same handle.
+        // The retail check reads the file through the same handle, when it can match.
         try {
-            row.retail = file.CheckRetail(KnownRetailImages());
+            row.retail = file.CheckRetail(KnownRetailImages(), {}, RetailRead::WhenItCanMatch);
         } catch (const RomError&) {
             // The header was read: the rest failing is rare enough to show as no retail line.
         }

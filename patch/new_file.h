@@ -1,11 +1,8 @@
 #pragma once
 
-// A file that appears under its name only once it is whole: written in the same folder
-// as a file without a name where the system has them (Linux's O_TMPFILE: a process
-// killed meanwhile leaves nothing), else under a name no file had, locked while it is
-// written; synced, then given a name and renamed over the target. A temporary of an
-// earlier write of the same target that was killed before its rename (no process holds
-// its lock) is removed by the next write.
+// A file that appears under its name only once it is whole: written under a name no
+// file had, in the same folder, synced, then renamed over the name.
+#include "file/rom_file.h"
 #include "file_error.h"
 
 #include <cstdint>
@@ -20,8 +17,10 @@ class NewFile {
   public:
     // Refuses (NotRegularFile) a name held by anything but a regular file or a link, and
     // creates the temporary file exclusively, never through a link placed there.
-    // `what` names the file in messages ("patch", "copy").
-    NewFile(std::filesystem::path path, std::string what);
+    // `what` names the file in messages ("patch", "copy"). Every call goes through `ops`,
+    // the core's file layer, so that tests can make any step fail.
+    NewFile(std::filesystem::path path, std::string what,
+            detail::FileOps& ops = detail::SystemFileOps());
     // Removes the temporary file unless Commit() succeeded.
     ~NewFile();
     NewFile(const NewFile&) = delete;
@@ -37,15 +36,12 @@ class NewFile {
 
   private:
     [[noreturn]] void Fail(const std::string& step, const std::error_code& error);
-    // Creates the file (`create`) or links the nameless one under a name no file had,
-    // `<name>.XXXXXX.partial`; false with errno.
-    bool TakeFreshName(bool create);
 
+    detail::FileOps& ops_;
     std::filesystem::path path_;
     std::string what_;
-    std::filesystem::path temporary_; // empty while the file has no name
+    std::filesystem::path temporary_;
     int handle_ = -1;
-    bool nameless_ = false;
     bool committed_ = false;
 };
 

@@ -201,8 +201,8 @@ void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
 }
 
 std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,
-                                                  std::stop_token stop) {
-    return detail::CheckRetailIn(opened_->file(), table, std::move(stop));
+                                                  std::stop_token stop, RetailRead read) {
+    return detail::CheckRetailIn(opened_->file(), table, std::move(stop), read);
 }
 
 void RomAccess::Close() {

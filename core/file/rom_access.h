@@ -95,9 +95,10 @@ class RomAccess {
     void Write(const AcceptedRom& rom, const StarterValues& values,
                const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
-    // CheckRetail of this file, read whole through this handle.
+    // CheckRetail of this file, read through this handle.
     std::optional<RetailCheck> CheckRetail(std::span<const RetailImage> table,
-                                           std::stop_token stop = {});
+                                           std::stop_token stop = {},
+                                           RetailRead read = RetailRead::Always);
 
     // Checked close; the destructor closes unchecked.
     void Close();

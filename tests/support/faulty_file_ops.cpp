@@ -138,6 +138,11 @@ std::size_t FaultyFileOps::ReadAt(int handle, std::uint64_t offset, std::span<st
     return Real().ReadAt(handle, offset, bytes, ec);
 }
 
+detail::FileOps::DataRun FaultyFileOps::DataFrom(int handle, std::uint64_t offset,
+                                                 std::uint64_t size) {
+    return Real().DataFrom(handle, offset, size);
+}
+
 std::size_t FaultyFileOps::WriteAt(int handle, std::uint64_t offset,
                                    std::span<const std::uint8_t> bytes, std::error_code& ec) {
     const bool journal = Journal(handle);
@@ -231,6 +236,28 @@ bool FaultyFileOps::Exists(const std::filesystem::path& path, std::error_code& e
     if (FailsPath(Step::Exists, path, false, ec))
         return true; // a look that fails may hide a journal
     return Real().Exists(path, ec);
+}
+
+int FaultyFileOps::CreateNew(const std::filesystem::path& path, std::error_code& ec) {
+    if (FailsPath(Step::CreateNew, path, true, ec))
+        return -1;
+    const int handle = Real().CreateNew(path, ec);
+    if (handle >= 0)
+        writingHandles_.insert(handle);
+    return handle;
+}
+
+void FaultyFileOps::Resize(int handle, std::uint64_t size, std::error_code& ec) {
+    if (Fails(Step::Resize, handle, ec))
+        return;
+    Real().Resize(handle, size, ec);
+}
+
+void FaultyFileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::error_code& ec) {
+    if (FailsPath(Step::Rename, from, true, ec))
+        return;
+    Real().Rename(from, to, ec);
 }
 
 } // namespace kestrel::testing
