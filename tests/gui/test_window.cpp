@@ -1166,7 +1166,7 @@ class WindowTest : public QObject {
         const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         FaultyFileOps ops;
         ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
-        StarterValues values;
+        StarterValues values = testing::ReadValues(rom, testing::AcceptedOf(emerald)).values;
         values.species = {1, 2, 3, 4, 5, 6};
         QVERIFY_THROWS_EXCEPTION(
             RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
