@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "artwork.h"
+
 #include "about.h"
 #include "file_paths.h"
 #include "key_guard.h"
@@ -93,16 +95,10 @@ bool IsOwnReadOnlyFile(const QString& path) {
 } // namespace
 
 QIcon ProgramIcon() {
-    // The application's icon once main has set it: decoding the images again costs start-up.
+    // The application's icon once main has set it, with the sizes it has decoded so far.
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/kestrel-%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    return icon;
+    return LazyPngIcon(QStringLiteral(":/icons/kestrel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -163,7 +159,11 @@ void MainWindow::connectCommands() {
 // A scroll bar that is needed along one edge is given room beside the values, so that it
 // does not make a second one needed.
 void MainWindow::fitToScreen() {
-    const QSize full = ui_.client->size() + QSize(0, menuBar()->sizeHint().height());
+    // The window's layout gives the menu bar its height for the width, which the Windows
+    // style makes a pixel taller than its size hint: a pixel short would need scroll bars.
+    const int menu = menuBar()->heightForWidth(ui_.client->width());
+    const QSize full =
+        ui_.client->size() + QSize(0, menu > 0 ? menu : menuBar()->sizeHint().height());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
     const QSize room = AvailableClientSize(this);
     QSize size = full.boundedTo(room);
