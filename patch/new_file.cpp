@@ -135,8 +135,26 @@ void NewFile::Commit() {
     ops_.Sync(handle_, ec);
     if (ec)
         Fail("cannot write the " + what_, ec);
-    // Named only now that it is whole; the rename follows at once.
     if (nameless_) {
+        // Named only now that it is whole: at the name itself where nothing is there (one
+        // step, nothing left behind whenever a kill comes), else under a fresh name that
+        // the rename below puts over the name (a kill in between leaves that name, locked
+        // no more, for the next write to remove).
+        ops_.Link(handle_, path_, ec);
+        if (!ec) {
+            temporary_ = path_; // a failed close takes it away again
+            const int handle = handle_;
+            handle_ = -1;
+            ops_.Close(handle, ec);
+            if (ec)
+                Fail("cannot write the " + what_, ec);
+            committed_ = true;
+            ops_.SyncFolder(path_.parent_path(), ec);
+            return;
+        }
+        if (ec != std::errc::file_exists)
+            Fail("cannot write the " + what_, ec);
+        ec.clear();
         if (const std::error_code error = TakeFreshName(false))
             Fail("cannot write the " + what_, error);
     }

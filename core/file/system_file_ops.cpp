@@ -636,8 +636,14 @@ public:
         if (::access("/proc/self/fd", X_OK) == 0) {
             const int handle = ::open(folder.empty() ? "." : folder.c_str(),
                                       O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-            if (handle >= 0)
+            if (handle >= 0) {
+                // Locked as CreateNew's files are, for the moment it has a temporary name.
+                struct flock lock {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                ::fcntl(handle, F_OFD_SETLK, &lock);
                 return handle;
+            }
         }
 #endif
         (void)folder;

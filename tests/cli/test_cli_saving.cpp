@@ -283,7 +283,8 @@ TEST_F(CliSaving, AFileChangedSinceIsSettledByTheUsersChoice) {
 }
 
 // A patch written by a set killed at random moments: the folder holds the ROM and, once
-// the patch is whole, the patch; never a temporary. A temporary that a killed write left
+// the patch is whole, the patch; never a temporary (the patch is new each time, so it
+// is named in one step). A temporary that a killed write left
 // is removed by the next write of the same patch; one that a live writer holds is not.
 TEST_F(CliSaving, AKilledPatchWriteLeavesNothingBehind) {
     MakeEmerald(rom);
