@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -186,6 +187,10 @@ class ExportTest : public QObject {
         return rom;
     }
     void Open(const fs::path& rom) { window_->OpenRomFile(Q(rom)); }
+    // The status line's full text (a long path is shortened in what it shows).
+    QString Status() const {
+        return window_->findChild<QLabel*>(QStringLiteral("Label11"))->toolTip();
+    }
     // Typed and left in the control: the command must settle it itself.
     void Type(QComboBox* combo, const QString& text) {
         combo->setFocus(Qt::MouseFocusReason);
@@ -285,6 +290,7 @@ class ExportTest : public QObject {
         Edit();
         driver_->answers.push_back(ModalDriver::SaveAs(typed, filter));
         Action("mnuExportPatch")->trigger();
+        const QString status = Status();
 
         QCOMPARE(driver_->dialogsSeen, 1);
         const fs::path patch = *dir_ / written.toStdString();
@@ -307,6 +313,8 @@ class ExportTest : public QObject {
                                             "the ROM: %2.")
                                  .arg(QDir::toNativeSeparators(Q(patch)),
                                       QString::number(changed))});
+        QCOMPARE(status, QStringLiteral("Saved %1: %2 bytes changed")
+                             .arg(QDir::toNativeSeparators(Q(patch)), QString::number(changed)));
     }
 
     void dialogSuggestsTheRomsFolderAndName() {
@@ -315,9 +323,11 @@ class ExportTest : public QObject {
         Edit();
         QString suggested, directory;
         QStringList filters;
+        QSize size;
         driver_->answers.push_back([&](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             QVERIFY(dialog);
+            size = dialog->size();
             suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             directory = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
@@ -326,6 +336,9 @@ class ExportTest : public QObject {
         Action("mnuExportPatch")->trigger();
         QCOMPARE(suggested, QStringLiteral("my rom.bps"));
         QCOMPARE(directory, QDir(Q(dir_->path())).absolutePath());
+        // Room for the columns: 800 x 500 at the font the window was drawn for, or larger.
+        QVERIFY2(size.width() >= 800 && size.height() >= 500,
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         QCOMPARE(filters, (QStringList{"BPS patch (*.bps)", "IPS patch (*.ips)"}));
         QVERIFY(driver_->boxes.isEmpty()); // cancelled: nothing said, nothing written
         QVERIFY(OtherFiles(dir_->path(), rom).isEmpty());
@@ -528,10 +541,16 @@ class ExportTest : public QObject {
 
         driver_->answers.push_back(ModalDriver::SaveAs(QStringLiteral("copy.gba")));
         Action("mnuSaveCopy")->trigger();
+        const QString status = Status();
         QVERIFY(driver_->boxes.isEmpty()); // like Save, a copy written says nothing
         QVERIFY(ReadWholeFile(rom) == original);
         QVERIFY(ReadWholeFile(*dir_ / "copy.gba") == WhatSaveWrites(rom));
         QCOMPARE(OtherFiles(dir_->path(), rom), QStringList{"copy.gba"});
+        // The line at the window's foot names the copy, the file written.
+        const auto changed = DifferingOffsets(original, ReadWholeFile(*dir_ / "copy.gba")).size();
+        QCOMPARE(status, QStringLiteral("Saved %1: %2 bytes changed")
+                             .arg(QDir::toNativeSeparators(Q(*dir_ / "copy.gba")),
+                                  QString::number(changed)));
 
         // The ROM's own name, or another name for it, is refused.
         fs::create_hard_link(rom, *dir_ / "same.gba");
