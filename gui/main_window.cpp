@@ -177,8 +177,8 @@ void MainWindow::fitToScreen() {
 }
 
 QString MainWindow::RomFilter() {
-    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") + S(kStrAllFilesFilter) +
-           QStringLiteral(" (*)");
+    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") +
+           S(kStrAllFilesFilter) + QStringLiteral(" (*)");
 }
 
 // ---- Commands ----

@@ -37,10 +37,9 @@ SaveResult RomDocument::save(const StarterValues& values, QString& recovery) {
     recovery = RecoveryText(path_, file.recovery());
     const std::vector<ByteWrite> writes = file.PlanSave(*rom_, values, &*loaded_);
     SaveResult result;
-    result.changed =
-        patch::ChangesOf(writes, [&](const std::vector<std::uint64_t>& offsets) {
-            return file.BytesAt(offsets);
-        }).size();
+    result.changed = patch::ChangesOf(writes, [&](const std::vector<std::uint64_t>& offsets) {
+                         return file.BytesAt(offsets);
+                     }).size();
     file.Write(*rom_, values, &*loaded_);
     loaded_ = file.Read(*rom_);
     if (values.rivalItem != std::array<int, 3>{0, 0, 0})

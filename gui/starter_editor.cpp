@@ -68,8 +68,8 @@ void StarterEditor::load(const StarterRead& read, Family family) {
     setEditable(true);
     // Where another tool changed the code holding them, the starter's level and item are
     // neither shown nor saved.
-    for (QWidget* control : {static_cast<QWidget*>(ui_.txtStarterLevel),
-                             static_cast<QWidget*>(ui_.cboHeldItem)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui_.txtStarterLevel), static_cast<QWidget*>(ui_.cboHeldItem)})
         control->setEnabled(read.giftCodeKnown);
     markSaved();
 }

@@ -84,14 +84,14 @@ void BuildStarterLevelItem(ValueControls& ui, QWidget* picture1, const TwipScale
                            const NameLists& names) {
     auto* frame1 = AddFrame(picture1, QStringLiteral("Frame1"), QStringLiteral("Level/Item"),
                             kStrLevelItemFrame, px.edges(1680, 960, 4695, 855));
-    ui.starterLevelCaption = AddLabel(frame1, "Label2", QStringLiteral("Level"), kStrLevel,
-                                      {480, 405}, px, ui.labels);
+    ui.starterLevelCaption =
+        AddLabel(frame1, "Label2", QStringLiteral("Level"), kStrLevel, {480, 405}, px, ui.labels);
     ui.txtStarterLevel =
         AddLevelBox(frame1, QStringLiteral("txtStarterLevel"), px.edges(1080, 360, 495, 285));
-    ui.starterItemCaption = AddLabel(frame1, "Label3", QStringLiteral("Item"), kStrItem,
-                                     {1920, 405}, px, ui.labels);
-    ui.cboHeldItem =
-        AddCombo(names.items, frame1, QStringLiteral("cboHeldItem"), px.edges(2520, 360, 1695, 315));
+    ui.starterItemCaption =
+        AddLabel(frame1, "Label3", QStringLiteral("Item"), kStrItem, {1920, 405}, px, ui.labels);
+    ui.cboHeldItem = AddCombo(names.items, frame1, QStringLiteral("cboHeldItem"),
+                              px.edges(2520, 360, 1695, 315));
     ui.starterLevelCaption->setEnabled(false);
     ui.starterItemCaption->setEnabled(false);
     ui.starterLevelCaption->setBuddy(ui.txtStarterLevel);
@@ -154,16 +154,16 @@ void BuildRivalFrame(ValueControls& ui, QWidget* client, const TwipScale& px,
         auto* frame = AddFrame(picture2, QLatin1String(row.name), QString::fromUtf8(row.caption),
                                row.stringId, px.edges(row.left, 480, 2655, 1740));
         ui.rivalFrames[k] = frame;
-        ui.cboList[k + 3] =
-            AddCombo(names.species, frame, Indexed("cboList", j + 3), px.edges(240, 360, 2175, 315));
+        ui.cboList[k + 3] = AddCombo(names.species, frame, Indexed("cboList", j + 3),
+                                     px.edges(240, 360, 2175, 315));
         ui.rivalCaptions[2 * k] = AddLabel(frame, row.levelLabel, QStringLiteral("Level"),
                                            kStrLevel, {240, 885}, px, ui.labels);
         ui.txtRivalLevel[k] =
             AddLevelBox(frame, Indexed("txtRivalLevel", j), px.edges(840, 840, 495, 285));
         ui.rivalCaptions[2 * k + 1] = AddLabel(frame, row.itemLabel, QStringLiteral("Item"),
                                                kStrItem, {240, 1245}, px, ui.labels);
-        ui.cboRivalItem[k] =
-            AddCombo(names.items, frame, Indexed("cboRivalItem", j), px.edges(840, 1200, 1575, 315));
+        ui.cboRivalItem[k] = AddCombo(names.items, frame, Indexed("cboRivalItem", j),
+                                      px.edges(840, 1200, 1575, 315));
         // Each Level and Item caption names its field to a screen reader.
         ui.rivalCaptions[2 * k]->setBuddy(ui.txtRivalLevel[k]);
         ui.rivalCaptions[2 * k + 1]->setBuddy(ui.cboRivalItem[k]);
@@ -179,10 +179,11 @@ void ChainTabOrder(const ValueControls& ui) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
-    for (QWidget* next : {static_cast<QWidget*>(ui.cboList[1]), static_cast<QWidget*>(ui.cboList[2]),
-                          static_cast<QWidget*>(ui.txtStarterLevel),
-                          static_cast<QWidget*>(ui.cboHeldItem), static_cast<QWidget*>(ui.cmdDefault),
-                          static_cast<QWidget*>(ui.optMale), static_cast<QWidget*>(ui.optFemale)})
+    for (QWidget* next :
+         {static_cast<QWidget*>(ui.cboList[1]), static_cast<QWidget*>(ui.cboList[2]),
+          static_cast<QWidget*>(ui.txtStarterLevel), static_cast<QWidget*>(ui.cboHeldItem),
+          static_cast<QWidget*>(ui.cmdDefault), static_cast<QWidget*>(ui.optMale),
+          static_cast<QWidget*>(ui.optFemale)})
         chain(next);
     for (std::size_t j = 0; j < 3; ++j) {
         chain(ui.cboList[j + 3]);
