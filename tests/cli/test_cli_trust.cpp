@@ -384,23 +384,22 @@ INSTANTIATE_TEST_SUITE_P(
                   .exitCode = 3,
                   .err = "old.bps: cannot write the patch: File too large"},
         // The user's own read-only ROM is made writable to save it, and the output says so.
-        TrustCase{.name = "OwnReadOnlyFileMadeWritableSaysSo",
-                  .prepare =
-                      [](const fs::path& dir) {
-                          fs::permissions(dir / "rom.gba",
-                                          fs::perms::owner_read | fs::perms::group_read);
-                      },
-                  .args = {"set", "%rom.gba", "starter1=mudkip"},
-                  .shell = kWithoutOverride,
-                  .exitCode = 0,
-                  .out = "rom.gba: was read-only: made writable to save it",
-                  .changes = {"rom.gba"},
-                  .verify =
-                      [](const fs::path& dir, const Result&) {
-                          EXPECT_NE(fs::status(dir / "rom.gba").permissions() &
-                                        fs::perms::owner_write,
-                                    fs::perms::none);
-                      }},
+        TrustCase{
+            .name = "OwnReadOnlyFileMadeWritableSaysSo",
+            .prepare =
+                [](const fs::path& dir) {
+                    fs::permissions(dir / "rom.gba", fs::perms::owner_read | fs::perms::group_read);
+                },
+            .args = {"set", "%rom.gba", "starter1=mudkip"},
+            .shell = kWithoutOverride,
+            .exitCode = 0,
+            .out = "rom.gba: was read-only: made writable to save it",
+            .changes = {"rom.gba"},
+            .verify =
+                [](const fs::path& dir, const Result&) {
+                    EXPECT_NE(fs::status(dir / "rom.gba").permissions() & fs::perms::owner_write,
+                              fs::perms::none);
+                }},
         // A set that changes nothing writes nothing: mode and time stay.
         TrustCase{.name = "NothingToChangeKeepsModeAndTime",
                   .prepare =
