@@ -510,6 +510,7 @@ void MainWindow::setStatus(const QString& text) {
     QLabel* line = ui_.statusLine;
     if (text.isEmpty()) {
         line->setText(tagline_);
+        line->setToolTip(QString());
         line->setEnabled(false);
         line->adjustSize();
         line->move(ui_.px(3000), line->y());
