@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     auto* client = new QWidget(&window);
-    client->setFixedSize(577, 567);
+    client->setFixedSize(577, 587);
     window.setCentralWidget(client);
     const QStringList species = Names(411);
     const QStringList items = Names(375);

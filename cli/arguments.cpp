@@ -34,6 +34,10 @@ const Option kOptions[] = {
     {"--rival", true, {Command::Get, Command::Set}},
     {"--dry-run", false, {Command::Set}},
     {"--patch", true, {Command::Set}},
+    {"--rival-follows", false, {Command::Set}},
+    {"--no-rival-follows", false, {Command::Set}},
+    {"--undo", false, {Command::Journal}},
+    {"--keep", false, {Command::Journal}},
 };
 
 std::string_view CommandName(Command command) {
@@ -46,6 +50,8 @@ std::string_view CommandName(Command command) {
         return "set";
     case Command::Patch:
         return "patch";
+    case Command::Journal:
+        return "journal";
     case Command::Help:
         return "help";
     case Command::Version:
@@ -59,6 +65,13 @@ void ApplyOption(Arguments& parsed, std::string_view name, const std::string& va
         parsed.json = true;
     } else if (name == "--dry-run") {
         parsed.dryRun = true;
+    } else if (name == "--rival-follows" || name == "--no-rival-follows") {
+        parsed.rivalFollows = name == "--rival-follows"; // the last one given counts
+    } else if (name == "--undo" || name == "--keep") {
+        const JournalChoice choice = name == "--undo" ? JournalChoice::Undo : JournalChoice::Keep;
+        if (parsed.journalChoice && *parsed.journalChoice != choice)
+            Usage("--undo and --keep cannot be combined");
+        parsed.journalChoice = choice;
     } else if (name == "--rival") {
         if (value == "male")
             parsed.maleRival = true;
@@ -90,6 +103,13 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
             Usage("get takes exactly one ROM");
         parsed.files.push_back(PathFromUtf8(positionals.front()));
         break;
+    case Command::Journal:
+        if (count != 1)
+            Usage("journal takes exactly one ROM");
+        if (!parsed.journalChoice)
+            Usage("journal needs --undo or --keep");
+        parsed.files.push_back(PathFromUtf8(positionals.front()));
+        break;
     case Command::Patch:
         if (count != 3)
             Usage("patch takes ORIGINAL, EDITED and the patch to write");
@@ -100,8 +120,8 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
             Usage("the patch \"" + positionals[2] + "\" must end in .ips or .bps");
         break;
     case Command::Set:
-        if (count < 2)
-            Usage("set needs a ROM and at least one FIELD=VALUE");
+        if (count < 1 || (count < 2 && !parsed.rivalFollows))
+            Usage("set needs a ROM and at least one FIELD=VALUE (or --rival-follows)");
         parsed.files.push_back(PathFromUtf8(positionals.front()));
         for (std::size_t i = 1; i < count; ++i) {
             const std::string& text = positionals[i];
@@ -147,8 +167,11 @@ Arguments ParseArguments(std::span<const std::string> args) {
         parsed.command = Command::Set;
     else if (first == "patch")
         parsed.command = Command::Patch;
+    else if (first == "journal")
+        parsed.command = Command::Journal;
     else
-        Usage("unknown command \"" + first + "\"; the commands are identify, get, set, patch");
+        Usage("unknown command \"" + first +
+              "\"; the commands are identify, get, set, patch, journal");
 
     std::vector<std::string> positionals;
     bool optionsEnded = false;
@@ -204,8 +227,10 @@ const char* HelpText() {
     return R"(Usage:
   kestrel-cli identify [--json] ROM...
   kestrel-cli get [--json] [--rival male|female] ROM
-  kestrel-cli set ROM FIELD=VALUE... [--rival male|female] [--dry-run | --patch OUT.ips|OUT.bps]
+  kestrel-cli set ROM FIELD=VALUE... [--rival male|female] [--rival-follows]
+                  [--dry-run | --patch OUT.ips|OUT.bps]
   kestrel-cli patch ORIGINAL EDITED OUT.ips|OUT.bps
+  kestrel-cli journal --undo|--keep ROM
   kestrel-cli --help | --version
 
 Reads and changes the starter Pokémon of Ruby, Sapphire, Emerald (RSE), FireRed and
@@ -216,19 +241,34 @@ Commands:
             whether the build is accepted; when not, the reason. Then its CRC32
             and whether it is a retail image: clean, kestrel's fields changed,
             modified or unknown build.
-  get       The fourteen values, species and items with index and name.
+  get       The fourteen values, species and items with index and name, and the
+            rival's later battles: trainer, species, level, whether each follows.
   set       Changes the named fields; every other field keeps what the ROM holds.
             Every value is checked before anything is written, and the write is
             all or nothing. When no byte would change, nothing is written.
   patch     Makes a patch that turns ORIGINAL into EDITED (files of the same size).
+  journal   Settles the journal of an interrupted save that a command left alone
+            because the file may have changed since: --undo puts the old bytes
+            back all the same, --keep keeps the file as it is; either removes the
+            journal.
 
 Options:
   --json            identify, get: one JSON document on standard output.
   --rival male|female
                     The male (default) or female rival's data of an RSE ROM;
                     FRLG ROMs have one rival and ignore it.
+  --rival-follows   set: the rival's later battles (Route 110, the Champion, ...)
+                    follow its three species: the last Pokémon of each becomes the
+                    member of the new species' line at that battle's stage, with
+                    the moves the game gives it where the team has moves of its
+                    own. A battle whose team is not as the game has it is left
+                    alone and named in a warning. Without FIELD=VALUE it makes the
+                    later battles follow the species the ROM holds.
+  --no-rival-follows
+                    set: leave the later battles as they are (the default).
   --dry-run         set: print offset, old and new value of every byte that would
                     change, and change nothing.
+  --undo, --keep    journal: undo the interrupted save, or keep the file as it is.
   --patch OUT       set: leave the ROM untouched and write the change to OUT, an IPS
                     patch (OUT.ips) or a BPS patch (OUT.bps) by its extension.
                     IPS reaches only the first 16 MiB of a file; BPS checks sizes and

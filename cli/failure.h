@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "values/rom_error.h"
+
 #include <string>
 
 namespace kestrel::cli {
@@ -12,12 +13,12 @@ inline constexpr int kExitRefused = 2; // not recognised, too short, value refus
 // A file that cannot be read or written, or a report that cannot be written.
 inline constexpr int kExitInputOutput = 3;
 
-// Ends a command: `what()` is the one-line message for standard error (without the
-// program's name), `exitCode()` what the process returns.
-class Failure : public std::runtime_error {
+// Ends a command: a RomError of kind Refused whose `what()` is the one-line message for
+// standard error (without the program's name), `exitCode()` what the process returns.
+class Failure : public RomError {
   public:
     Failure(int exitCode, const std::string& message)
-        : std::runtime_error(message), exitCode_(exitCode) {}
+        : RomError(Kind::Refused, {}, message, message, std::nullopt), exitCode_(exitCode) {}
     int exitCode() const noexcept { return exitCode_; }
 
   private:

@@ -2,6 +2,7 @@
 
 // The fourteen values as the command line names them, and the rules that turn a typed
 // value into an index: the same limits as the window's input rules.
+#include "values/rom_error.h"
 #include "values/starter_values.h"
 #include "values/value_rules.h"
 
@@ -45,9 +46,11 @@ const FieldSpec* FindField(std::string_view name);
 // The list a species or item field chooses from; empty for levels.
 std::span<const std::string_view> NamesFor(ValueKind kind);
 
-class ValueRefused : public std::runtime_error {
+// A typed value the rules refuse: a RomError of kind Refused whose `what()` says why.
+class ValueRefused : public RomError {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ValueRefused(const std::string& why)
+        : RomError(Kind::Refused, {}, why, why, std::nullopt) {}
 };
 
 // The index a typed value stands for: a decimal number, or a name of the field's list

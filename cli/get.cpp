@@ -36,6 +36,7 @@ struct Report {
     std::string rival; // empty for FRLG, which has one rival
     StarterRead read;
     std::array<RivalItemState, 3> rivalItems;
+    LaterBattles later;
 
     // RSE: the starter's level and item where the game code holding them was changed.
     bool Unavailable(Field field) const {
@@ -100,7 +101,70 @@ void PrintJson(std::ostream& out, const Report& report) {
         }
         json.End();
     }
-    json.End().End();
+    json.End();
+    json.Key("laterBattles");
+    if (!report.later.unavailable.empty()) {
+        json.Null();
+        json.Key("laterBattlesUnavailable").String(report.later.unavailable);
+    } else {
+        json.BeginArray();
+        for (const LaterBattle& battle : report.later.battles) {
+            json.BeginObject(JsonWriter::Layout::Inline)
+                .Key("rival")
+                .String("rival" + std::to_string(battle.frame + 1))
+                .Key("battle")
+                .String(battle.place)
+                .Key("trainerId")
+                .Number(battle.trainerId)
+                .Key("stage")
+                .Number(battle.stage)
+                .Key("species");
+            if (battle.species)
+                json.BeginObject(JsonWriter::Layout::Inline)
+                    .Key("index")
+                    .Number(*battle.species)
+                    .Key("name")
+                    .StringOrNull(NameOf(ValueKind::Species, *battle.species))
+                    .End();
+            else
+                json.Null();
+            json.Key("level").Number(battle.level).Key("follows").Bool(battle.follows);
+            json.Key("problem");
+            if (battle.problem.empty())
+                json.Null();
+            else
+                json.String(battle.problem);
+            json.End();
+        }
+        json.End();
+    }
+    json.End();
+}
+
+void PrintLaterBattles(std::ostream& out, const LaterBattles& later) {
+    if (!later.unavailable.empty()) {
+        out << "later battles: (unavailable: " << later.unavailable << ")\n";
+        return;
+    }
+    out << "later battles:\n";
+    for (const LaterBattle& battle : later.battles) {
+        std::string line =
+            "  rival" + std::to_string(battle.frame + 1) + "  " + std::string(battle.place);
+        line.resize(line.size() + (battle.place.size() < 18 ? 18 - battle.place.size() : 1), ' ');
+        line += "trainer " + std::to_string(battle.trainerId) + "  ";
+        if (!battle.species) {
+            out << line << "(left alone by --rival-follows: " << battle.problem << ")\n";
+            continue;
+        }
+        const auto name = NameOf(ValueKind::Species, *battle.species);
+        line += "level " + std::to_string(battle.level) + "  " + std::to_string(*battle.species) +
+                " " + (name ? std::string(*name) : "(outside the list)");
+        if (!battle.problem.empty())
+            line += "  (left alone by --rival-follows: " + battle.problem + ")";
+        else
+            line += battle.follows ? "  follows" : "  does not follow";
+        out << line << '\n';
+    }
 }
 
 void PrintText(std::ostream& out, const Report& report) {
@@ -140,6 +204,7 @@ void PrintText(std::ostream& out, const Report& report) {
         }
         out << line << '\n';
     }
+    PrintLaterBattles(out, report.later);
 }
 
 } // namespace
@@ -147,9 +212,12 @@ void PrintText(std::ostream& out, const Report& report) {
 int RunGet(const Arguments& args, std::ostream& out, std::ostream& err) {
     RomAccess rom(args.files.front(), args.maleRival, false, err);
     const bool rse = rom.family() == Family::Rse;
-    const Report report{PathText(rom.path()), FamilyName(rom.family()),
-                        rse ? (args.maleRival ? "male" : "female") : "", rom.Values(),
-                        rom.RivalItemStates()};
+    const Report report{PathText(rom.path()),
+                        FamilyName(rom.family()),
+                        rse ? (args.maleRival ? "male" : "female") : "",
+                        rom.Values(),
+                        rom.RivalItemStates(),
+                        rom.LaterBattlesOf(rom.Values().values)};
     if (args.json)
         PrintJson(out, report);
     else

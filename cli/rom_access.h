@@ -62,20 +62,26 @@ class RomAccess {
 
     const std::filesystem::path& path() const { return path_; }
     Family family() const { return rom_.family; }
+    const RecoveryNote& recovery() const { return file_->recovery(); }
 
     // The values, and which of them the file lets be edited.
     const StarterRead& Values() const { return read_; }
     std::array<RivalItemState, 3> RivalItemStates();
     // What writing `values` would change: each offset once, with its last planned value,
     // and only where the file holds something else.
-    std::vector<ByteChange> PlannedChanges(const StarterValues& values);
+    // With `rivalFollows`, also the rival's later battles' (see LaterBattles).
+    std::vector<ByteChange> PlannedChanges(const StarterValues& values, bool rivalFollows = false);
+    // The shown rival's later battles, and whether each follows the species of `shown`.
+    LaterBattles LaterBattlesOf(const StarterValues& shown) {
+        return file_->LaterBattlesOf(rom_, shown);
+    }
     // Whether the file is a clean retail image: reads the whole file through the handle.
     std::optional<RetailCheck> Retail() { return file_->CheckRetail(KnownRetailImages()); }
     // The one handle every read of the file goes through (a patch is made through it).
     kestrel::RomAccess& handle() { return *file_; }
     // All or nothing, as the core writes, after checking that the file is still the
     // build that was identified.
-    void Write(const StarterValues& values);
+    void Write(const StarterValues& values, bool rivalFollows = false);
 
   private:
     std::filesystem::path path_;

@@ -37,6 +37,22 @@ StarterValues AssignedValues(const RomAccess& rom, const Arguments& args) {
     return values;
 }
 
+// Refuses the option where the ROM has no later battles to follow (exit code 2), and
+// names each battle the save leaves alone.
+void CheckLaterBattles(RomAccess& rom, const StarterValues& values, std::ostream& err) {
+    const LaterBattles later = rom.LaterBattlesOf(values);
+    if (!later.unavailable.empty())
+        throw Failure(kExitRefused, PathText(rom.path()) +
+                                        ": --rival-follows: the rival's later battles cannot "
+                                        "be changed: " +
+                                        later.unavailable);
+    for (const LaterBattle& battle : later.battles)
+        if (!battle.problem.empty())
+            err << "kestrel-cli: warning: " << PathText(rom.path()) << ": the later battle "
+                << battle.place << " (trainer " << battle.trainerId << ", rival" << battle.frame + 1
+                << ") is left as it is: " << battle.problem << '\n';
+}
+
 void PrintDryRun(std::ostream& out, const std::vector<ByteChange>& changes) {
     if (changes.empty())
         out << "no byte would change\n";
@@ -65,8 +81,15 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
     const bool readOnly = writesRom && OwnerMayNotWrite(args.files.front());
     // A set that writes holds the file's lock from reading the values to its write.
     RomAccess rom(args.files.front(), args.maleRival, writesRom, err);
+    // A patch or a dry run shows what a save would do: a journal that blocks saving
+    // blocks them too, since the file may not be what the save would start from.
+    if (rom.recovery().outcome == RecoveryNote::Outcome::LeftAlone)
+        throw RomError(RomError::Kind::JournalKept, rom.path(),
+                       PathText(rom.recovery().journal) + ": " + rom.recovery().reason);
     const StarterValues values = AssignedValues(rom, args);
-    const std::vector<ByteChange> changes = rom.PlannedChanges(values);
+    if (args.rivalFollows)
+        CheckLaterBattles(rom, values, err);
+    const std::vector<ByteChange> changes = rom.PlannedChanges(values, args.rivalFollows);
 
     if (args.dryRun) {
         PrintDryRun(out, changes);
@@ -93,7 +116,7 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
         out << PathText(rom.path()) << ": nothing to change\n";
         return kExitDone;
     }
-    rom.Write(values);
+    rom.Write(values, args.rivalFollows);
     progress.nothingWritten = false;
     progress.done = PathText(rom.path()) + " was written, " + Bytes(changes.size()) + " changed";
     out << PathText(rom.path()) << ": " << Bytes(changes.size()) << " changed\n";

@@ -11,6 +11,7 @@
 #include "image/family.h"
 #include "image/rom_header.h"
 #include "values/encoding.h"
+#include "values/later_battles.h"
 #include "values/field_map.h"
 #include "values/retail_table.h"
 #include "values/rom_error.h"

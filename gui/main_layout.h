@@ -20,7 +20,7 @@ namespace kestrel {
 
 // The client area below the menu bar.
 inline constexpr int kClientWidthTwips = 8655;
-inline constexpr int kClientHeightTwips = 8505;
+inline constexpr int kClientHeightTwips = 8805;
 
 struct MainControls {
     QMenu* mnuFile = nullptr;

@@ -5,6 +5,7 @@
 #include "key_guard.h"
 #include "list_combo.h"
 #include "localiser.h"
+#include "journal_question.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
@@ -231,13 +232,15 @@ bool MainWindow::saveRom() {
         return false;
     QString recovery;
     try {
-        const SaveResult saved = document_.save(*values, recovery);
+        const SaveResult saved = document_.save(*values, editor_->rivalFollows(), recovery);
         retail_->start(ToPath(romPath_)); // the file is no longer what was checked
         if (!recovery.isEmpty())
             ShowWarning(this, recovery);
         editor_->markSaved();
         setStatus(S(kStrSavedStatus).arg(Native(romPath_), QString::number(saved.changed)));
         warnIgnoredRivalItems(*values, saved.records, romPath_, Output::Rom);
+        if (!saved.skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(romPath_, saved.skipped));
         return true;
     } catch (const RomError& error) {
         retail_->start(ToPath(romPath_));
@@ -254,7 +257,8 @@ void MainWindow::saveCopy() {
     if (!values || !confirmEmptyStarter(*values))
         return;
     if (const auto written =
-            document_.saveCopy(this, *values, RomFilter().split(QStringLiteral(";;")))) {
+            document_.saveCopy(this, *values, editor_->rivalFollows(),
+                               RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
         warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
     }
@@ -265,7 +269,7 @@ void MainWindow::exportPatch() {
     const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
-    if (const auto written = document_.exportPatch(this, *values, *retail_))
+    if (const auto written = document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
 }
 
@@ -314,8 +318,14 @@ void MainWindow::identifyRom() {
         editor_->setSpeciesEditable(true);
         const bool maleRival = editor_->controls().optMale->isChecked();
         const LoadedFile loaded = RomDocument::Load(romPath_, maleRival);
-        if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty())
+        if (loaded.recovery.choice()) {
+            if (AskAboutJournal(this, romPath_, loaded.recovery)) {
+                identifyRom(); // the journal is settled: the file as it is now
+                return;
+            }
+        } else if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty()) {
             ShowWarning(this, text);
+        }
         showHeader(loaded.header);
         const BuildMatch match = IdentifyBuild(loaded.header, maleRival);
         showMatch(match);
@@ -328,6 +338,7 @@ void MainWindow::identifyRom() {
         if (loaded.readError)
             throw *loaded.readError;
         acceptRom(*loaded.rom, *loaded.read);
+        editor_->loadLaterBattles(loaded.later, *loaded.read, loaded.rom->family);
     } catch (const RomError& error) {
         refuseRom(RomErrorText(error, romPath_));
     }
@@ -344,6 +355,7 @@ void MainWindow::switchRival() {
         if (loaded.rom && loaded.read && loaded.rom->family == document_.rom().family) {
             document_.accept(romPath_, *loaded.rom, *loaded.read);
             editor_->loadRival(*loaded.read, loaded.rom->family);
+            editor_->loadLaterBattles(loaded.later, *loaded.read, loaded.rom->family);
             setStatus(QString());
             updateTitle();
             return;

@@ -47,8 +47,7 @@ QString FieldName(Field field) {
     return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
-QString RomErrorText(const RomError& error, const QString& path, FileAccess access,
-                     Output output) {
+QString RomErrorText(const RomError& error, const QString& path, FileAccess access, Output output) {
     const QString file = Native(path);
     switch (error.kind()) {
     case RomError::Kind::NotFound:
@@ -84,6 +83,11 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:
         // The window passes only the offset table's bases: this is a fault of its own.
+    case RomError::Kind::IsInput:
+    case RomError::Kind::PatchRefused:
+    case RomError::Kind::ChangedWhileRead:
+    case RomError::Kind::Refused:
+        // The patch library's own errors, told apart where an export or copy is made.
         break;
     }
     return S(kStrReadFailed).arg(file, Detail(error));
@@ -112,16 +116,55 @@ QString NotSupportedText(const QString& path, const RomHeader& header, const Bui
     return lines.join(QLatin1Char('\n'));
 }
 
-QString RecoveryText(const QString& path, const RecoveryNote& note) {
-    switch (note.outcome) {
-    case RecoveryNote::Outcome::None:
+QString JournalReasonText(const RecoveryNote& note) {
+    using Reason = RecoveryNote::Reason;
+    switch (note.why) {
+    case Reason::None:
         break;
-    case RecoveryNote::Outcome::Undone:
-        return S(kStrSaveUndone).arg(Native(path));
-    case RecoveryNote::Outcome::LeftAlone:
-        return S(kStrJournalLeftAlone)
-            .arg(Native(path), QString::fromStdString(note.reason),
-                 Native(QString::fromStdString(note.journal.string())));
+    case Reason::NothingChanged:
+        return S(kStrWhyNothingChanged);
+    case Reason::FileGone:
+        return S(kStrWhyFileGone);
+    case Reason::ByChoice:
+        return S(kStrWhyByChoice);
+    case Reason::MayHaveChanged:
+        return S(kStrWhyMayHaveChanged);
+    case Reason::CannotTellFiles:
+        return S(kStrWhyCannotTellFiles);
+    case Reason::NotOwnJournal:
+        return S(kStrWhyNotOwnJournal);
+    case Reason::NotKestrels:
+        return S(kStrWhyNotKestrels);
+    case Reason::Unreadable:
+        return S(kStrWhyUnreadable);
+    case Reason::FolderUnsearchable:
+        return S(kStrWhyFolderUnsearchable);
+    case Reason::FolderNotOwn:
+        return S(kStrWhyFolderNotOwn);
+    case Reason::CannotWrite:
+        return S(kStrWhyCannotWrite);
+    }
+    return QString::fromStdString(note.reason);
+}
+
+QString RecoveryText(const QString& path, const RecoveryNote& note) {
+    using Outcome = RecoveryNote::Outcome;
+    using Reason = RecoveryNote::Reason;
+    const QString file = Native(path);
+    const QString journal = Native(QString::fromStdString(note.journal.string()));
+    switch (note.outcome) {
+    case Outcome::None:
+        break;
+    case Outcome::Undone:
+        return S(kStrSaveUndone).arg(file);
+    case Outcome::Finished:
+        return S(kStrSaveFinished).arg(file, journal);
+    case Outcome::Removed:
+        return S(kStrJournalRemoved).arg(file, journal, JournalReasonText(note));
+    case Outcome::LeftAlone:
+        if (note.why == Reason::FolderUnsearchable || note.why == Reason::FolderNotOwn)
+            return S(kStrJournalFolderProblem).arg(file, journal, JournalReasonText(note));
+        return S(kStrJournalLeftAlone).arg(file, JournalReasonText(note), journal);
     }
     return {};
 }
@@ -161,6 +204,19 @@ std::optional<Field> FieldAtFault(const RomError& error) {
 
 QString NotLoadedBuildText(const QString& path) {
     return S(kStrNotLoadedBuild).arg(Native(path));
+}
+
+QString LaterBattlesSkippedText(const QString& path, const std::vector<LaterBattle>& skipped) {
+    QStringList lines;
+    for (const LaterBattle& battle : skipped) {
+        const auto species = static_cast<Field>(static_cast<int>(Field::Species3) + battle.frame);
+        lines << QStringLiteral("%1: %2 (%3)")
+                     .arg(FieldName(species),
+                          QString::fromUtf8(battle.place.data(),
+                                            static_cast<qsizetype>(battle.place.size())),
+                          QString::number(battle.trainerId));
+    }
+    return S(kStrLaterBattlesSkipped).arg(Native(path), lines.join(QLatin1Char('\n')));
 }
 
 QString RivalItemIgnoredText(const QString& path, int frame, Output output) {

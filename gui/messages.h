@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -12,6 +13,7 @@ namespace kestrel {
 
 class RomError;
 enum class Field;
+struct LaterBattle;
 struct BuildMatch;
 struct RecoveryNote;
 struct RomHeader;
@@ -42,6 +44,8 @@ QString NotSupportedText(const QString& path, const RomHeader& header, const Bui
 
 // What an open did about a save of the file that was cut short; empty for nothing.
 QString RecoveryText(const QString& path, const RecoveryNote& note);
+// Why a journal was removed or left alone, in the current language.
+QString JournalReasonText(const RecoveryNote& note);
 // After loading: the RSE starter's level and item cannot be edited (the game code that
 // holds them was changed), or the FRLG rival's party of `frame` (0..2) holds `species`
 // instead of the species shown.
@@ -67,5 +71,8 @@ std::optional<Field> FieldAtFault(const RomError& error);
 // but its trainer record was not found, so the game ignores it. `path` is the file
 // written: the ROM (Output::Rom) or the copy (Output::Copy).
 QString RivalItemIgnoredText(const QString& path, int frame, Output output = Output::Rom);
+// After a save with the rival's later battles following: those it left alone, one line
+// each (the rival's Pokémon, the place, the trainer's number).
+QString LaterBattlesSkippedText(const QString& path, const std::vector<LaterBattle>& skipped);
 
 } // namespace kestrel

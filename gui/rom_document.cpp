@@ -8,11 +8,12 @@ namespace kestrel {
 
 LoadedFile RomDocument::Load(const QString& path, bool maleRival) {
     RomAccess file(ToPath(path), RomAccess::Mode::Read);
-    LoadedFile loaded{file.recovery(), file.Header(), {}, {}, {}};
+    LoadedFile loaded{file.recovery(), file.Header(), {}, {}, {}, {}};
     loaded.rom = AcceptRom(loaded.header, maleRival);
     if (loaded.rom) {
         try {
             loaded.read = file.Read(*loaded.rom);
+            loaded.later = file.LaterBattlesOf(*loaded.rom, loaded.read->values);
         } catch (const RomError& error) {
             loaded.readError = error;
         }
@@ -32,15 +33,19 @@ void RomDocument::clear() {
     loaded_.reset();
 }
 
-SaveResult RomDocument::save(const StarterValues& values, QString& recovery) {
+SaveResult RomDocument::save(const StarterValues& values, bool rivalFollows, QString& recovery) {
     RomAccess file(ToPath(path_), RomAccess::Mode::Write);
     recovery = RecoveryText(path_, file.recovery());
-    const std::vector<ByteWrite> writes = file.PlanSave(*rom_, values, &*loaded_);
+    const std::vector<ByteWrite> writes = file.PlanSave(*rom_, values, &*loaded_, rivalFollows);
     SaveResult result;
+    if (rivalFollows)
+        for (LaterBattle& battle : file.LaterBattlesOf(*rom_, values).battles)
+            if (!battle.problem.empty())
+                result.skipped.push_back(std::move(battle));
     result.changed = patch::ChangesOf(writes, [&](const std::vector<std::uint64_t>& offsets) {
                          return file.BytesAt(offsets);
                      }).size();
-    file.Write(*rom_, values, &*loaded_);
+    file.Write(*rom_, values, &*loaded_, rivalFollows);
     loaded_ = file.Read(*rom_);
     if (values.rivalItem != std::array<int, 3>{0, 0, 0})
         result.records = file.RivalRecords(*rom_);
@@ -49,13 +54,14 @@ SaveResult RomDocument::save(const StarterValues& values, QString& recovery) {
 }
 
 std::optional<Written> RomDocument::exportPatch(QWidget* owner, const StarterValues& values,
-                                                RetailWatch& retail) const {
-    return ExportPatch(owner, {path_, *rom_, values, *loaded_}, retail);
+                                                bool rivalFollows, RetailWatch& retail) const {
+    return ExportPatch(owner, {path_, *rom_, values, *loaded_, rivalFollows}, retail);
 }
 
 std::optional<Written> RomDocument::saveCopy(QWidget* owner, const StarterValues& values,
+                                             bool rivalFollows,
                                              const QStringList& romFilters) const {
-    return SaveCopy(owner, {path_, *rom_, values, *loaded_}, romFilters);
+    return SaveCopy(owner, {path_, *rom_, values, *loaded_, rivalFollows}, romFilters);
 }
 
 } // namespace kestrel

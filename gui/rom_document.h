@@ -25,6 +25,7 @@ struct LoadedFile {
     RomHeader header;
     std::optional<AcceptedRom> rom;
     std::optional<StarterRead> read;
+    LaterBattles later; // of the rival `read` holds
     std::optional<RomError> readError;
 };
 
@@ -32,6 +33,7 @@ struct LoadedFile {
 struct SaveResult {
     std::size_t changed = 0;
     RivalRecords records{};
+    std::vector<LaterBattle> skipped; // later battles the option left alone
 };
 
 class RomDocument {
@@ -53,11 +55,12 @@ class RomDocument {
     // to the end of the write: refuses when the file is no longer the build, or no
     // longer holds what was loaded (another program changed it), and writes nothing
     // then. `recovery` tells of a save cut short that the open undid. Throws RomError.
-    SaveResult save(const StarterValues& values, QString& recovery);
+    // With `rivalFollows` the rival's later battles follow the rival species saved.
+    SaveResult save(const StarterValues& values, bool rivalFollows, QString& recovery);
     // Export Patch and Save Copy As of `values`; see rom_export.h.
     std::optional<Written> exportPatch(QWidget* owner, const StarterValues& values,
-                                       RetailWatch& retail) const;
-    std::optional<Written> saveCopy(QWidget* owner, const StarterValues& values,
+                                       bool rivalFollows, RetailWatch& retail) const;
+    std::optional<Written> saveCopy(QWidget* owner, const StarterValues& values, bool rivalFollows,
                                     const QStringList& romFilters) const;
 
   private:

@@ -93,7 +93,7 @@ struct Planned {
 
 Planned PlanOn(RomAccess& file, const EditedRom& edited) {
     Planned planned;
-    planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded);
+    planned.writes = file.PlanSave(edited.rom, edited.values, &edited.loaded, edited.rivalFollows);
     planned.changes =
         patch::ChangesOf(planned.writes, [&](const std::vector<std::uint64_t>& offsets) {
             return file.BytesAt(offsets);
@@ -186,14 +186,14 @@ void ShowFailure(QWidget* owner, RecoveryBox& recovery, const EditedRom& edited,
     recovery.show();
     try {
         throw;
-    } catch (const RomError& error) {
-        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     } catch (const patch::FileError& error) {
         ShowWarning(owner, FileErrorText(error, target, edited.path));
     } catch (const patch::PatchRefused&) {
         ShowWarning(owner, S(kStrIpsOutOfReach).arg(Native(target)));
     } catch (const patch::InputChanged&) {
         ShowWarning(owner, S(kStrChangedWhileRead).arg(Native(edited.path)));
+    } catch (const RomError& error) {
+        ShowWarning(owner, RomErrorText(error, edited.path, FileAccess::Read, output));
     }
 }
 

@@ -25,6 +25,7 @@ struct EditedRom {
     // What the file held when it was loaded (or last saved): like Save, both commands
     // refuse when the file no longer holds it or is no longer the build.
     StarterRead loaded;
+    bool rivalFollows = false; // the rival's later battles follow its species
 };
 
 // The rival's trainer records where an item needs them, as Save finds them.

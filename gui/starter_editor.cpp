@@ -3,6 +3,10 @@
 #include "input_rules.h"
 #include "list_combo.h"
 
+#include "localiser.h"
+#include "string_ids.h"
+
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +59,7 @@ void StarterEditor::connectEdits() {
         if (control.combo)
             connect(control.combo, &QComboBox::currentIndexChanged, this, &StarterEditor::edited);
     }
+    connect(ui_.chkRivalFollows, &QCheckBox::toggled, this, &StarterEditor::edited);
 }
 
 void StarterEditor::setFamily(std::optional<Family> family) {
@@ -83,7 +88,26 @@ void StarterEditor::loadRival(const StarterRead& read, Family family) {
     }
 }
 
+void StarterEditor::loadLaterBattles(const LaterBattles& later, const StarterRead& read,
+                                     Family family) {
+    const bool available = later.lack == LaterBattles::Lack::Nothing;
+    ui_.chkRivalFollows->setEnabled(available);
+    ui_.chkRivalFollows->setToolTip(available ? QString()
+                                    : later.lack == LaterBattles::Lack::TrainerTable
+                                        ? S(kStrNoTrainerTable)
+                                        : S(kStrNoEvolutionTable));
+    const auto& species = read.values.species;
+    ui_.chkRivalFollows->setChecked(
+        available && LaterBattlesFollow(later, family, {species[3], species[4], species[5]}));
+    loadedFollows_ = ui_.chkRivalFollows->isChecked();
+}
+
+bool StarterEditor::rivalFollows() const {
+    return ui_.chkRivalFollows->isEnabled() && ui_.chkRivalFollows->isChecked();
+}
+
 void StarterEditor::markSaved() {
+    loadedFollows_ = ui_.chkRivalFollows->isChecked();
     for (int f = 0; f < kFieldCount; ++f)
         remember(static_cast<Field>(f));
     emit edited();
@@ -96,6 +120,8 @@ void StarterEditor::applyDefaults(Family family) {
 }
 
 bool StarterEditor::isModified() const {
+    if (ui_.chkRivalFollows->isChecked() != loadedFollows_)
+        return true;
     for (int f = 0; f < kFieldCount; ++f) {
         if (differs(static_cast<Field>(f)))
             return true;
@@ -104,6 +130,8 @@ bool StarterEditor::isModified() const {
 }
 
 bool StarterEditor::isRivalModified() const {
+    if (ui_.chkRivalFollows->isChecked() != loadedFollows_)
+        return true;
     for (int f = 0; f < kFieldCount; ++f) {
         const auto field = static_cast<Field>(f);
         if (IsRivalField(field) && differs(field))
@@ -178,6 +206,9 @@ void StarterEditor::setEditable(bool editable) {
 
 void StarterEditor::reset() {
     setEditable(false);
+    ui_.chkRivalFollows->setChecked(false);
+    ui_.chkRivalFollows->setEnabled(false);
+    ui_.chkRivalFollows->setToolTip(QString());
     for (int f = 0; f < kFieldCount; ++f)
         show(static_cast<Field>(f), 0);
     markSaved();

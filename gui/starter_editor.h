@@ -33,6 +33,12 @@ class StarterEditor : public QObject {
     void load(const StarterRead& read, Family family);
     // Shows the rival's values of `read` and leaves the player's as they are shown.
     void loadRival(const StarterRead& read, Family family);
+    // The rival's later battles of the file: the option is offered where the ROM has
+    // them, and shown chosen where every one already follows the rival species `read`
+    // holds (those that load() or loadRival() shows).
+    void loadLaterBattles(const LaterBattles& later, const StarterRead& read, Family family);
+    // Whether a save makes the rival's later battles follow the species shown.
+    bool rivalFollows() const;
     // What is shown now counts as what the file holds (after a save).
     void markSaved();
     // Sets the values "Default" sets in the family.
@@ -94,6 +100,7 @@ class StarterEditor : public QObject {
     ValueControls ui_;
     std::optional<Family> family_;
     std::array<Shown, kFieldCount> loaded_{};
+    bool loadedFollows_ = false;
 };
 
 } // namespace kestrel

@@ -7,6 +7,7 @@
 #include "name_lists.h"
 #include "string_ids.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,8 +146,8 @@ void BuildRivalFrame(ValueControls& ui, QWidget* client, const TwipScale& px,
                      const NameLists& names) {
     auto* rival =
         AddFrame(client, QStringLiteral("Frame3"), QStringLiteral("Rival's Starter Pokémon"),
-                 kStrRivalsStarters, px.edges(120, 5160, 8415, 2620));
-    auto* picture2 = AddPanel(rival, "Picture2", px.edges(120, 240, 8175, 2295));
+                 kStrRivalsStarters, px.edges(120, 5160, 8415, 2920));
+    auto* picture2 = AddPanel(rival, "Picture2", px.edges(120, 240, 8175, 2595));
     BuildRivalOptions(ui, picture2, px);
     for (std::size_t k = 0; k < kRivalFrames.size(); ++k) {
         const RivalFrame& row = kRivalFrames[k];
@@ -171,6 +172,13 @@ void BuildRivalFrame(ValueControls& ui, QWidget* client, const TwipScale& px,
     }
     for (QLabel* label : ui.rivalCaptions)
         label->setEnabled(false);
+    // Below the three frames it speaks of, across the whole panel: its text is long in
+    // every language.
+    ui.chkRivalFollows = Named(
+        new QCheckBox(QStringLiteral("The rival keeps these Pokémon in later battles"), picture2),
+        QStringLiteral("chkRivalFollows"), kStrRivalFollows);
+    ui.chkRivalFollows->setGeometry(px.edges(0, 2280, 8175, 255));
+    ui.chkRivalFollows->setEnabled(false);
 }
 
 void ChainTabOrder(const ValueControls& ui) {
@@ -190,6 +198,7 @@ void ChainTabOrder(const ValueControls& ui) {
         chain(ui.txtRivalLevel[j]);
         chain(ui.cboRivalItem[j]);
     }
+    chain(ui.chkRivalFollows);
 }
 
 } // namespace
@@ -247,6 +256,7 @@ void NameValueFields(const ValueControls& ui) {
     name(ui.cmdDefault, ui.cmdDefault->text());
     name(ui.optMale, ui.optMale->text());
     name(ui.optFemale, ui.optFemale->text());
+    name(ui.chkRivalFollows, ui.chkRivalFollows->text());
     for (std::size_t k = 0; k < 3; ++k) {
         const QString pokemon = ui.rivalFrames[k]->title();
         name(ui.cboList[k + 3], pokemon);

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,8 @@ struct ValueControls {
     std::array<ListCombo*, 3> cboRivalItem{};
     // "Level" and "Item" of the rival frames: Label4/Label5, Label8/Label7, Label10/Label9.
     std::array<QLabel*, 6> rivalCaptions{};
+    // On saving, the rival's later battles follow the three species shown.
+    QCheckBox* chkRivalFollows = nullptr;
 
     // Every caption, to fit each to its text once the captions are known.
     std::vector<QLabel*> labels;

@@ -87,6 +87,25 @@ enum StringId : int {
     kStrJournalLeftAlone = 3046,
     kStrGiftCodeChanged = 3047,
     kStrRivalPartyDiffers = 3048,
+    // The journal of an interrupted save: what an open did, the question it asks, and why.
+    kStrSaveFinished = 3080,
+    kStrJournalRemoved = 3081,
+    kStrJournalQuestion = 3082,
+    kStrUndoSaveButton = 3083,
+    kStrKeepFileButton = 3084,
+    kStrJournalFolderProblem = 3085,
+    kStrWhyMayHaveChanged = 3086,
+    kStrWhyCannotTellFiles = 3087,
+    kStrWhyNotOwnJournal = 3088,
+    kStrWhyNotKestrels = 3089,
+    kStrWhyUnreadable = 3090,
+    kStrWhyFolderNotOwn = 3091,
+    kStrWhyFolderUnsearchable = 3092,
+    kStrWhyCannotWrite = 3093,
+    kStrWhyNothingChanged = 3094,
+    kStrWhyFileGone = 3095,
+    kStrWhyByChoice = 3096,
+    kStrNoLocks = 3097,
     // Export Patch and Save Copy As.
     kStrExportPatch = 3050,
     kStrSaveCopy = 3051,
@@ -140,6 +159,12 @@ enum StringId : int {
     kStrPatchLevelOutOfRange = 3101,
     // What a screen reader calls an item field, written out where a caption is shortened.
     kStrItemName = 3070,
+    // The rival's later battles: the option, what a save with it left alone, and why it
+    // cannot be used in a ROM.
+    kStrRivalFollows = 3140,
+    kStrLaterBattlesSkipped = 3141,
+    kStrNoTrainerTable = 3142,
+    kStrNoEvolutionTable = 3143,
 };
 
 } // namespace kestrel

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "values/rom_error.h"
+
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace kestrel::patch {
 
-// A patch or copy that could not be written. Nothing is left at the target's name or
-// beside it: the old file there, if any, is as it was.
-class FileError : public std::runtime_error {
+// A patch or copy that could not be written: a RomError naming the target (IsInput,
+// NotRegularFile, or NotWritten for a file that could not be made or written), with the
+// patch library's own finer kind. Nothing is left at the target's name or beside it: the
+// old file there, if any, is as it was.
+class FileError : public RomError {
   public:
     enum class Kind {
         IsInput,        // the target is the file the patch or copy is made from
@@ -19,17 +22,29 @@ class FileError : public std::runtime_error {
 
     // `what` is the English message, "<target>: <step>: <system's reason>".
     FileError(Kind kind, std::filesystem::path path, const std::string& what, std::string reason)
-        : std::runtime_error(what), kind_(kind), path_(std::move(path)),
+        : RomError(RomKindOf(kind), std::move(path), reason, what, std::nullopt), kind_(kind),
           reason_(std::move(reason)) {}
 
+    // The finer kind; RomError::kind() gives the core's.
     Kind kind() const noexcept { return kind_; }
-    const std::filesystem::path& path() const noexcept { return path_; }
     // The system's text for the failure, empty for IsInput and NotRegularFile.
     const std::string& reason() const noexcept { return reason_; }
 
   private:
+    static RomError::Kind RomKindOf(Kind kind) {
+        switch (kind) {
+        case Kind::IsInput:
+            return RomError::Kind::IsInput;
+        case Kind::NotRegularFile:
+            return RomError::Kind::NotRegularFile;
+        case Kind::CreateFailed:
+        case Kind::WriteFailed:
+            break;
+        }
+        return RomError::Kind::NotWritten;
+    }
+
     Kind kind_;
-    std::filesystem::path path_;
     std::string reason_;
 };
 

@@ -14,15 +14,16 @@
 #include <filesystem>
 #include <functional>
 #include <span>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrel::patch {
 
 // A file that changed while it was read; what() names it.
-class InputChanged : public std::runtime_error {
+class InputChanged : public RomError {
   public:
-    using std::runtime_error::runtime_error;
+    explicit InputChanged(const std::string& what)
+        : RomError(Kind::ChangedWhileRead, {}, what, what, std::nullopt) {}
 };
 
 struct PatchInput {

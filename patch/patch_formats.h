@@ -2,12 +2,14 @@
 
 // IPS and BPS patches of a file whose size does not change, built from the runs of bytes
 // that differ. Pure: the callers read the files and write the patch.
+#include "values/rom_error.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kestrel::patch {
@@ -38,10 +40,11 @@ inline constexpr std::uint64_t kIpsEofOffset = 0x454F46; // reads as the "EOF" m
 inline constexpr std::size_t kIpsMaxRecord = 0xFFFF;
 
 // A patch that cannot be made: a change IPS cannot carry (an offset of 16 MiB or more),
-// files of different sizes, a change past the end of its file.
-class PatchRefused : public std::runtime_error {
+// files of different sizes, a change past the end of its file. `what` is the message.
+class PatchRefused : public RomError {
   public:
-    using std::runtime_error::runtime_error;
+    explicit PatchRefused(const std::string& what)
+        : RomError(Kind::PatchRefused, {}, what, what, std::nullopt) {}
 };
 
 // "PATCH", one record (3-byte big-endian offset, 2-byte big-endian length, bytes) per

@@ -31,6 +31,9 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     if (forWriting) {
         file_->Lock(true);
         note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
+        if (note_.why == RecoveryNote::Reason::FolderUnsearchable ||
+            note_.why == RecoveryNote::Reason::FolderNotOwn)
+            throw RomError(RomError::Kind::NotWritten, path, note_.reason);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -38,7 +41,12 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     }
     // A shared lock waits for a save by another program to end.
     file_->Lock(false);
-    if (!JournalPresent(ops, path))
+    if (auto problem = FolderProblem(ops)) {
+        note_ = *problem;
+        return;
+    }
+    const FileIdentity identity = file_->Identity();
+    if (!JournalPresent(ops, identity))
         return;
     // A journal with no save running: the save was cut short, and undoing it needs the
     // file open for writing and locked against every other reader and writer.
@@ -50,15 +58,61 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
             throw;
         file_ = std::make_unique<RomFile>(ops, path, false);
         file_->Lock(false);
-        note_ = {RecoveryNote::Outcome::LeftAlone, JournalBeside(path),
-                 "the file cannot be opened for writing to undo it"};
+        note_ = {RecoveryNote::Outcome::LeftAlone, RecoveryNote::Reason::CannotWrite,
+                 JournalPath(identity), "the file cannot be opened for writing to act on it"};
         return;
     }
     file_->Lock(true);
     note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
 }
 
+namespace {
+
+std::array<int, 3> RivalSpecies(const StarterValues& values) {
+    return {values.species[3], values.species[4], values.species[5]};
+}
+
+// The values' bytes, then (with the option) the later battles' that pass their checks
+// against the rival species the file holds now and those saved.
+std::vector<ByteWrite> PlanWith(RomFile& file, const AcceptedRom& rom, const StarterValues& values,
+                                const StarterRead& now, bool rivalFollows) {
+    std::vector<ByteWrite> writes =
+        PlanWritesFrom(file, MapForFamily(rom.family), rom.bases, values, now.giftCodeKnown);
+    if (!rivalFollows)
+        return writes;
+    if (const SetupLookup setup = LaterBattleSetupIn(file, rom); setup.setup) {
+        FileImage image(file);
+        const LaterBattlePlan later =
+            PlanLaterBattles(image, *setup.setup, RivalSpecies(now.values), RivalSpecies(values));
+        writes.insert(writes.end(), later.writes.begin(), later.writes.end());
+    }
+    return writes;
+}
+
+} // namespace
+
 } // namespace detail
+
+RecoveryNote SettleInterruptedSave(detail::FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice) {
+    detail::RomFile file(ops, path, true);
+    file.Lock(true);
+    const RecoveryNote note = detail::SettleInterruptedSave(file, detail::SavePositionsOf, choice);
+    try {
+        file.Close();
+    } catch (const RomError&) {
+        // What was written is synced.
+    }
+    return note;
+}
+
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice) {
+    return SettleInterruptedSave(detail::SystemFileOps(), path, choice);
+}
+
+bool RomAccess::lockless() const noexcept {
+    return opened_->file().lockless();
+}
 
 RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
     : RomAccess(detail::SystemFileOps(), path, mode) {}
@@ -99,14 +153,33 @@ void RomAccess::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) {
     opened_->file().Read(offset, out);
 }
 
-std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values) {
+std::vector<ByteWrite> RomAccess::Plan(const AcceptedRom& rom, const StarterValues& values,
+                                       bool rivalFollows) {
+    detail::RomFile& file = opened_->file();
     const detail::FamilyMap& map = detail::MapForFamily(rom.family);
-    const StarterRead now = detail::ReadStartersFrom(opened_->file(), map, rom.bases, true);
-    return detail::PlanWritesFrom(opened_->file(), map, rom.bases, values, now.giftCodeKnown);
+    return detail::PlanWith(file, rom, values, detail::ReadStartersFrom(file, map, rom.bases, true),
+                            rivalFollows);
+}
+
+LaterBattles RomAccess::LaterBattlesOf(const AcceptedRom& rom, const StarterValues& shown) {
+    detail::RomFile& file = opened_->file();
+    const detail::FamilyMap& map = detail::MapForFamily(rom.family);
+    const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
+    LaterBattles later;
+    const detail::SetupLookup setup = detail::LaterBattleSetupIn(file, rom);
+    if (!setup.setup) {
+        later.lack = setup.lack;
+        later.unavailable = setup.why;
+        return later;
+    }
+    detail::FileImage image(file);
+    later.battles = detail::InspectLaterBattles(
+        image, *setup.setup, detail::RivalSpecies(now.values), detail::RivalSpecies(shown));
+    return later;
 }
 
 std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const StarterValues& values,
-                                           const StarterRead* loaded) {
+                                           const StarterRead* loaded, bool rivalFollows) {
     detail::RomFile& file = opened_->file();
     // The same title, code and version give the same family and bases: the file is
     // still the build that was identified.
@@ -116,20 +189,20 @@ std::vector<ByteWrite> RomAccess::PlanSave(const AcceptedRom& rom, const Starter
     const StarterRead now = detail::ReadStartersFrom(file, map, rom.bases, true);
     if (loaded && now != *loaded)
         throw RomError(RomError::Kind::ChangedOnDisk, path_, {});
-    return detail::PlanWritesFrom(file, map, rom.bases, values, now.giftCodeKnown);
+    return detail::PlanWith(file, rom, values, now, rivalFollows);
 }
 
 void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
-                      const StarterRead* loaded) {
+                      const StarterRead* loaded, bool rivalFollows) {
     detail::RomFile& file = opened_->file();
     if (!file.forWriting())
         throw RomError(RomError::Kind::NotWritten, path_, "opened for reading only");
-    detail::ApplyWrites(file, PlanSave(rom, values, loaded));
+    detail::ApplyWrites(file, PlanSave(rom, values, loaded, rivalFollows));
 }
 
 std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,
-                                                  std::stop_token stop) {
-    return detail::CheckRetailIn(opened_->file(), table, std::move(stop));
+                                                  std::stop_token stop, RetailRead read) {
+    return detail::CheckRetailIn(opened_->file(), table, std::move(stop), read);
 }
 
 void RomAccess::Close() {

@@ -7,6 +7,7 @@
 #include "file/recovery.h"
 #include "image/build_match.h"
 #include "image/rom_header.h"
+#include "values/later_battles.h"
 #include "values/retail_table.h"
 #include "values/starter_values.h"
 
@@ -24,6 +25,14 @@ namespace detail {
 class FileOps;
 class OpenedRom;
 } // namespace detail
+
+// Settles the journal of a save of the file that an open left alone (see
+// RecoveryNote::choice()), as the user chose: Undo puts the old bytes back, Keep leaves
+// the file as it is; either removes the journal. Throws RomError like a RomAccess for
+// writing, JournalKept when the journal cannot be settled so (the reason says why).
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice);
+RecoveryNote SettleInterruptedSave(detail::FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice);
 
 class RomAccess {
   public:
@@ -46,6 +55,8 @@ class RomAccess {
 
     const std::filesystem::path& path() const noexcept { return path_; }
     const RecoveryNote& recovery() const noexcept;
+    // The file system has no locks: other programs cannot be kept out while it is saved.
+    bool lockless() const noexcept;
 
     RomHeader Header();
     // The values at the positions of an accepted ROM. Throws RomError: TooShort (the
@@ -61,24 +72,33 @@ class RomAccess {
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out);
     // The bytes Write would write, in its order, leaving out the starter's level and
     // item where the gift code is not known.
-    std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values);
+    std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values,
+                                bool rivalFollows = false);
+    // The shown rival's later battles as the file holds them, and whether each follows
+    // the rival species of `shown`. Reads the whole file once, for the evolution table.
+    // Throws RomError like Read.
+    LaterBattles LaterBattlesOf(const AcceptedRom& rom, const StarterValues& shown);
 
     // Checks through this handle that the file is still the build of `rom`
     // (NotLoadedBuild otherwise) and, when `loaded` is given, that it still holds what
     // was loaded (ChangedOnDisk otherwise: another program changed it); then returns the
     // bytes Write would write now, in its order. In either mode, so that a patch or a
     // copy of an edit is made of exactly what a save would write; writes nothing.
+    // With `rivalFollows`, the rival's later battles that pass their checks follow the
+    // rival species saved (see later_battles.h), after the values' bytes; nothing more
+    // where the option is unavailable (LaterBattlesOf says why).
     std::vector<ByteWrite> PlanSave(const AcceptedRom& rom, const StarterValues& values,
-                                    const StarterRead* loaded = nullptr);
+                                    const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
     // Mode Write only. The checks of PlanSave, then writes its bytes all or nothing,
     // with the journal (see transaction.h). Nothing is written when a check fails.
     void Write(const AcceptedRom& rom, const StarterValues& values,
-               const StarterRead* loaded = nullptr);
+               const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
-    // CheckRetail of this file, read whole through this handle.
+    // CheckRetail of this file, read through this handle.
     std::optional<RetailCheck> CheckRetail(std::span<const RetailImage> table,
-                                           std::stop_token stop = {});
+                                           std::stop_token stop = {},
+                                           RetailRead read = RetailRead::Always);
 
     // Checked close; the destructor closes unchecked.
     void Close();

@@ -27,6 +27,11 @@ std::error_code NotRegularFileError() {
     return {1, category};
 }
 
+bool LocksUnsupported(const std::error_code& ec) {
+    return ec == std::errc::no_lock_available || ec == std::errc::invalid_argument ||
+           ec == std::errc::operation_not_supported || ec == std::errc::function_not_supported;
+}
+
 bool FileOps::Exists(const std::filesystem::path& path, std::error_code& ec) {
     const int handle = Open(path, false, ec);
     if (handle >= 0) {
@@ -60,13 +65,20 @@ RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWritin
     std::error_code ec;
     handle_ = ops_.Open(path_, forWriting_, ec);
     if (forWriting_ && clearReadOnly && handle_ < 0 && OpenRefused(ec)) {
-        // Only a refused open of the caller's own read-only file changes its mode.
-        std::error_code cleared;
-        if (ops_.MakeWritable(path_, cleared) && !cleared) {
-            ec.clear();
-            handle_ = ops_.Open(path_, forWriting_, ec);
-        } else if (cleared) {
-            ec = cleared;
+        // The caller's own read-only file is read first; PrepareToWrite clears the mark
+        // once bytes are to be written. Anyone else's file stays refused.
+        std::error_code again;
+        const int reading = ops_.Open(path_, false, again);
+        if (reading >= 0) {
+            const FileStatus status = ops_.Status(reading, again);
+            if (!again && status.identity.ownedByUser && status.readOnly) {
+                handle_ = reading;
+                readOnlyHandle_ = true;
+                ec.clear();
+            } else {
+                std::error_code ignored;
+                ops_.Close(reading, ignored);
+            }
         }
     }
     if (handle_ < 0 || ec) {
@@ -103,12 +115,24 @@ FileIdentity RomFile::Identity() {
     return identity;
 }
 
+FileStatus RomFile::Status() {
+    std::error_code ec;
+    const FileStatus status = ops_.Status(handle_, ec);
+    if (ec)
+        throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    return status;
+}
+
 void RomFile::Lock(bool exclusive) {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         std::error_code ec;
-        if (ops_.TryLock(handle_, exclusive, ec))
+        if (ops_.TryLock(handle_, exclusive && !readOnlyHandle_, ec))
             return;
+        if (LocksUnsupported(ec)) {
+            lockless_ = true;
+            return;
+        }
         if (ec)
             throw RomError(forWriting_ ? RomError::Kind::NotWritten : RomError::Kind::ReadFailed,
                            path_, "lock: " + ec.message());
@@ -118,11 +142,56 @@ void RomFile::Lock(bool exclusive) {
     }
 }
 
+void RomFile::PrepareToWrite() {
+    if (!readOnlyHandle_)
+        return;
+    std::error_code ec;
+    clearedReadOnly_ = ops_.MakeWritable(path_, handle_, ec);
+    if (ec)
+        throw RomError(OpenErrorKind(ec, true), path_, "clearing read-only: " + ec.message());
+    const int writing = ops_.Open(path_, true, ec);
+    if (writing < 0) {
+        RestoreReadOnly();
+        throw RomError(OpenErrorKind(ec, true), path_, ec.message());
+    }
+    // The name may lead to another file by now; only the one that was checked is written.
+    std::error_code same;
+    const FileIdentity now = ops_.Identity(writing, same);
+    if (same || !(now == Identity())) {
+        std::error_code ignored;
+        ops_.Close(writing, ignored);
+        RestoreReadOnly();
+        throw RomError(RomError::Kind::NotWritten, path_,
+                       same ? same.message() : "another file took its name meanwhile");
+    }
+    // Its shared lock goes with the read-only handle; the exclusive one is the new handle's.
+    std::error_code ignored;
+    ops_.Close(handle_, ignored);
+    handle_ = writing;
+    readOnlyHandle_ = false;
+    try {
+        Lock(true);
+    } catch (const RomError&) {
+        RestoreReadOnly();
+        throw;
+    }
+}
+
+void RomFile::RestoreReadOnly() noexcept {
+    if (!clearedReadOnly_)
+        return;
+    clearedReadOnly_ = false;
+    std::error_code ignored;
+    ops_.MakeReadOnly(path_, handle_, ignored);
+}
+
 void RomFile::RefreshSize() {
     std::error_code ec;
     const std::uint64_t size = ops_.Size(handle_, ec);
     if (ec)
         throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    if (size != size_)
+        kept_.clear();
     size_ = size;
 }
 
@@ -134,8 +203,35 @@ void RomFile::RequireRange(std::uint64_t offset, std::uint64_t count) const {
                            std::to_string(size_) + " bytes");
 }
 
+bool RomFile::ReadKept(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    for (const KeptRun& run : kept_) {
+        if (offset >= run.offset && out.size() <= run.bytes.size() &&
+            offset - run.offset <= run.bytes.size() - out.size()) {
+            const auto from = run.bytes.begin() + static_cast<std::ptrdiff_t>(offset - run.offset);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(out.size()), out.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
+FileOps::DataRun FileOps::DataFrom(int, std::uint64_t offset, std::uint64_t size) {
+    return {offset, size};
+}
+
+FileOps::DataRun RomFile::DataFrom(std::uint64_t offset) {
+    FileOps::DataRun run = ops_.DataFrom(handle_, offset, size_);
+    run.end = std::min(run.end, size_);
+    run.begin = std::clamp(run.begin, offset, run.end);
+    if (run.begin == run.end && run.end < size_)
+        run = {offset, size_}; // an answer that makes no progress: read the rest
+    return run;
+}
+
 void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     RequireRange(offset, out.size());
+    if (ReadKept(offset, out))
+        return;
     std::error_code ec;
     const std::size_t done = ops_.ReadAt(handle_, offset, out, ec);
     if (ec)
@@ -143,6 +239,12 @@ void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     if (done != out.size()) // the file shrank since it was opened
         throw RomError(RomError::Kind::TooShort, path_,
                        "ends before byte " + std::to_string(offset + out.size() - 1));
+    if (out.size() > kKeptRunLength)
+        return;
+    constexpr std::size_t kKeptRuns = 8;
+    if (kept_.size() == kKeptRuns)
+        kept_.erase(kept_.begin());
+    kept_.push_back({offset, {out.begin(), out.end()}});
 }
 
 std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
@@ -152,13 +254,23 @@ std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
 }
 
 void RomFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
-    RequireRange(offset, 1);
+    Write(offset, std::span(&value, 1));
+}
+
+void RomFile::Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    RequireRange(offset, bytes.size());
+    PrepareToWrite();
+    clearedReadOnly_ = false; // a byte is written: the mode stays as the write needs it
+    kept_.clear();
     std::error_code ec;
-    const std::size_t done = ops_.WriteAt(handle_, offset, std::span(&value, 1), ec);
-    if (ec || done != 1)
+    const std::size_t done = ops_.WriteAt(handle_, offset, bytes, ec);
+    if (ec || done != bytes.size()) {
+        const std::string which = bytes.size() == 1 ? "byte " + std::to_string(offset)
+                                                    : "bytes " + std::to_string(offset) + " to " +
+                                                          std::to_string(offset + bytes.size() - 1);
         throw RomError(RomError::Kind::WriteFailed, path_,
-                       "writing byte " + std::to_string(offset) +
-                           (ec ? ": " + ec.message() : std::string()));
+                       "writing " + which + (ec ? ": " + ec.message() : std::string()));
+    }
 }
 
 void RomFile::Sync() {

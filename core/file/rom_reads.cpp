@@ -46,6 +46,52 @@ std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const
     return writes;
 }
 
+namespace {
+
+// The first battle's trainer records of both rivals (FRLG: of its one rival, twice).
+std::array<std::array<std::optional<std::uint64_t>, 3>, 2> FirstRecords(RomFile& file,
+                                                                        const RomHeader& header) {
+    std::array<std::array<std::optional<std::uint64_t>, 3>, 2> records;
+    for (const bool male : {true, false}) {
+        const std::optional<AcceptedRom> rom = AcceptRom(header, male);
+        if (!rom)
+            continue;
+        const FamilyMap& map = MapForFamily(rom->family);
+        try {
+            CheckPlaces(file.path(), map, rom->bases);
+            records[male ? 0 : 1] = FindRivalRecordsIn(file, map, rom->bases, {true, true, true});
+        } catch (const RomError&) {
+            // A file too short for the search: no records, no later battles.
+        }
+    }
+    return records;
+}
+
+void AddLaterBattlePositions(RomFile& file, const RomHeader& header,
+                             std::set<std::uint64_t>& positions) {
+    const auto records = FirstRecords(file, header);
+    const std::string_view game = IdentifyBuild(header, true).game;
+    const TrainerTableLookup table = TrainerTableFrom(game, records[0], records[1]);
+    if (!table.at)
+        return;
+    FileImage image(file);
+    try {
+        for (const std::uint64_t p : LaterBattlePositions(image, game, *table.at))
+            positions.insert(p);
+    } catch (const RomError&) {
+        // A team the file cannot be read at: no position of it.
+    }
+}
+
+} // namespace
+
+SetupLookup LaterBattleSetupIn(RomFile& file, const AcceptedRom& rom) {
+    FileImage image(file);
+    const auto records = FirstRecords(file, rom.header);
+    return FindLaterBattles(image, IdentifyBuild(rom.header, rom.maleRival).game, rom.family,
+                            rom.maleRival, records[0], records[1]);
+}
+
 std::set<std::uint64_t> SavePositionsOf(RomFile& file) {
     std::optional<RomHeader> header;
     try {
@@ -70,6 +116,7 @@ std::set<std::uint64_t> SavePositionsOf(RomFile& file) {
             // a save could write either.
         }
     }
+    AddLaterBattlePositions(file, *header, positions);
     return positions;
 }
 

@@ -3,8 +3,11 @@
 // The values layer's reading and planning applied to an open file: each function reads
 // the bytes the pure function asks for through the one handle and hands them over.
 #include "file/rom_file.h"
+#include "image/build_match.h"
 #include "image/rom_header.h"
 #include "values/field_map.h"
+#include "values/image_reader.h"
+#include "values/later_battles.h"
 #include "values/starter_values.h"
 
 #include <array>
@@ -32,8 +35,26 @@ std::array<std::optional<std::uint64_t>, 3> FindRivalRecordsIn(RomFile& file, co
 std::vector<ByteWrite> PlanWritesFrom(RomFile& file, const FamilyMap& map, const Bases& bases,
                                       const StarterValues& values, bool giftCode);
 
-// Every position a save of the file's build writes, for either rival option: the values'
-// bytes and the flags of the rival's trainer records. What a journal of it may list.
+// The open file as the values layer reads images.
+class FileImage : public ImageReader {
+  public:
+    explicit FileImage(RomFile& file) : file_(file) {}
+    std::uint64_t size() const override { return file_.size(); }
+    void Read(std::uint64_t offset, std::span<std::uint8_t> out) override {
+        file_.Read(offset, out);
+    }
+
+  private:
+    RomFile& file_;
+};
+
+// What the rival's later battles of `rom` need, found in the file (see later_battles.h).
+// Reads the whole file once. Throws RomError ReadFailed.
+SetupLookup LaterBattleSetupIn(RomFile& file, const AcceptedRom& rom);
+
+// Every position a save of the file's build writes, for either rival option and with or
+// without the later battles: the values' bytes, the flags of the rival's trainer records
+// and the later teams' last entries. What a journal of it may list.
 std::set<std::uint64_t> SavePositionsOf(RomFile& file);
 
 } // namespace kestrel::detail

@@ -10,18 +10,23 @@ namespace kestrel::detail {
 namespace {
 
 // Puts back the old byte of every write that was made (all but `failed`), trying each
-// one even when another fails, then syncs; throws the outcome.
-[[noreturn]] void Restore(RomFile& file, std::span<const ByteWrite> made,
-                          std::span<const std::uint8_t> old, std::size_t failed,
+// one even when another fails, then syncs; throws the outcome. A position that the file
+// no longer reaches (another program cut it) is not written: the file is never extended.
+[[noreturn]] void Restore(RomFile& file, std::span<const JournalEntry> made, std::size_t failed,
                           const RomError& failure, SaveJournal& journal) {
     std::string again;
     bool changed = false;
+    try {
+        file.RefreshSize();
+    } catch (const RomError& e) {
+        again = e.detail();
+    }
     for (std::size_t i = made.size(); i-- > 0;) {
-        if (i == failed)
+        if (i == failed || made[i].offset >= file.size())
             continue;
         changed = true;
         try {
-            file.WriteByte(made[i].offset, old[i]);
+            file.WriteByte(made[i].offset, made[i].before);
         } catch (const RomError& e) {
             again += (again.empty() ? "" : "; ") + e.detail();
         }
@@ -43,12 +48,76 @@ namespace {
                    failure.detail());
 }
 
+// Each position once, with the byte there now and the last one the save writes, and only
+// where the two differ: what the journal lists and the save writes, in the file's order.
+std::vector<JournalEntry> ChangedEntries(std::span<const ByteWrite> writes,
+                                         std::span<const std::uint8_t> old) {
+    std::map<std::uint64_t, JournalEntry> last;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto [at, fresh] =
+            last.try_emplace(writes[i].offset, JournalEntry{writes[i].offset, old[i], 0});
+        at->second.after = writes[i].value;
+    }
+    std::vector<JournalEntry> changed;
+    for (const auto& [offset, entry] : last)
+        if (entry.before != entry.after)
+            changed.push_back(entry);
+    return changed;
+}
+
+// Rule 3: a file opened without write access gets it now; its lock changes hands
+// meanwhile, so the bytes are looked at again.
+void PrepareToWrite(RomFile& file, std::span<const std::uint64_t> offsets,
+                    const std::vector<std::uint8_t>& old, SaveJournal& journal) {
+    try {
+        if (file.writable())
+            return;
+        file.PrepareToWrite();
+        if (ReadInRuns(file, offsets) != old) {
+            file.RestoreReadOnly();
+            throw RomError(RomError::Kind::ChangedOnDisk, file.path(), {});
+        }
+        journal.Progress(0, file.Status().changed);
+    } catch (const RomError&) {
+        journal.Discard();
+        throw;
+    }
+}
+
+// Rule 4: each changed byte once, the journal's progress after each; on a failure every
+// byte that reached the file is put back.
+void WriteEntries(RomFile& file, std::span<const JournalEntry> entries, std::uint64_t size,
+                  SaveJournal& journal) {
+    std::size_t attempted = 0;
+    bool written = false; // the last write attempted did write
+    try {
+        for (const JournalEntry& entry : entries) {
+            ++attempted;
+            written = false;
+            file.WriteByte(entry.offset, entry.after);
+            written = true;
+            const FileStatus now = file.Status();
+            if (now.size != size)
+                throw RomError(RomError::Kind::WriteFailed, file.path(),
+                               "the file changed size while it was saved (another program made "
+                               "it " + std::to_string(now.size) + " bytes, it had " +
+                                   std::to_string(size) + ")");
+            journal.Progress(static_cast<std::uint32_t>(attempted), now.changed);
+        }
+    } catch (const RomError& failure) {
+        // A write that failed wrote nothing; one followed by a changed size did write.
+        Restore(file, entries.first(attempted), written ? attempted : attempted - 1, failure,
+                journal);
+    }
+}
+
 } // namespace
 
 void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     if (writes.empty())
         return;
-    // Another program may have cut the file since it was opened; it is never extended.
+    // Rule 1. Another program may have cut the file since it was opened; it is never
+    // extended.
     file.RefreshSize();
     std::vector<std::uint64_t> offsets(writes.size());
     std::transform(writes.begin(), writes.end(), offsets.begin(),
@@ -56,35 +125,23 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     const std::vector<std::uint8_t> old = ReadInRuns(file, offsets); // refuses a short file
 
     JournalContent content;
-    content.identity = file.Identity();
+    const FileStatus before = file.Status();
+    content.identity = before.identity;
     content.size = file.size();
+    content.changed = content.doneChanged = before.changed;
     if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
         file.Read(kHeaderRunOffset, content.header);
-    // One entry per position: the byte before the save and the last one it writes.
-    std::map<std::uint64_t, std::size_t> entryOf;
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const auto [at, fresh] = entryOf.try_emplace(writes[i].offset, content.entries.size());
-        if (fresh)
-            content.entries.push_back({writes[i].offset, old[i], writes[i].value});
-        else
-            content.entries[at->second].after = writes[i].value;
-    }
-    SaveJournal journal(file.ops(), file.path(), content);
-
-    std::size_t attempted = 0;
+    content.entries = ChangedEntries(writes, old);
+    // A save that changes no byte writes nothing, and keeps the file's times and mode.
+    if (content.entries.empty())
+        return;
+    SaveJournal journal(file.ops(), file.path(), content); // rule 2
+    PrepareToWrite(file, offsets, old, journal);
+    WriteEntries(file, content.entries, content.size, journal);
     try {
-        for (const ByteWrite& w : writes) {
-            ++attempted;
-            file.WriteByte(w.offset, w.value);
-        }
+        file.Sync(); // rule 5
     } catch (const RomError& failure) {
-        Restore(file, writes.first(attempted), std::span(old).first(attempted), attempted - 1,
-                failure, journal);
-    }
-    try {
-        file.Sync();
-    } catch (const RomError& failure) {
-        Restore(file, writes, old, writes.size(), failure, journal);
+        Restore(file, content.entries, content.entries.size(), failure, journal);
     }
     journal.Discard();
 }

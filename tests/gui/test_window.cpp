@@ -9,6 +9,7 @@
 #include "layout_checks.h"
 #include "localiser.h"
 #include "placement.h"
+#include "string_ids.h"
 #include "synthetic_rom.h"
 #include "through_access.h"
 
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -291,6 +293,7 @@ class WindowTest : public QObject {
     void init() {
         SetLanguage(Language::English);
         dir_ = std::make_unique<TempDir>();
+        UseStateFolder(dir_->path() / "state"); // the journals of the test's saves
         messages_ = std::make_unique<MessageRecorder>();
         window_ = std::make_unique<frmMain>();
         window_->show();
@@ -305,7 +308,7 @@ class WindowTest : public QObject {
 
     void startsEmptyWithEveryControlNamed() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrel"));
-        QCOMPARE(window_->centralWidget()->size(), QSize(577, 567));
+        QCOMPARE(window_->centralWidget()->size(), QSize(577, 587));
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         VerifyEmpty();
         for (const char* name : {"lblROMName", "lblROMCode", "lblROMLang"})
@@ -1121,7 +1124,7 @@ class WindowTest : public QObject {
         QCOMPARE(PeekByte(rom, b + 8), std::uint8_t{1});
     }
 
-    // A save cut short (its journal left beside the ROM, some bytes written): opening the
+    // A save cut short (its journal left behind, some bytes written): opening the
     // file undoes it and says so.
     void openingUndoesAnInterruptedSave() {
         const Build emerald = EnglishEmerald();
@@ -1139,7 +1142,7 @@ class WindowTest : public QObject {
         QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(" had been interrupted ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
     }
 
@@ -1147,7 +1150,8 @@ class WindowTest : public QObject {
     // says where the journal is, and a save is refused with nothing written.
     void aJournalThatDoesNotFitIsLeftAlone() {
         const fs::path rom = Retail(EnglishEmerald());
-        const fs::path journal = rom.string() + ".kestrel-journal";
+        const fs::path journal = JournalOf(rom);
+        fs::create_directories(journal.parent_path());
         { std::ofstream(journal) << "not a journal"; }
         const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         Open(rom);
@@ -1249,7 +1253,7 @@ class WindowTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("the file is as it was before")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
 #endif
     }
 
@@ -1914,13 +1918,13 @@ class WindowTest : public QObject {
         QVERIFY(W<QLabel>(QStringLiteral("Label11"))->toolTip().contains(QStringLiteral("long")));
         QVERIFY(messages_->boxes.isEmpty());
 
-        // Drawn as 577 x 567 pixels for a 9-point font at 96 dpi; larger in proportion. The
+        // Drawn as 577 x 587 pixels for a 9-point font at 96 dpi; larger in proportion. The
         // window may be smaller, its values scrolling; what they are drawn on is not.
         const double scale =
             std::max(1.0, font.pointSizeF() * window_->logicalDpiY() / (9.0 * 96.0));
         const QSize client = W(QStringLiteral("client"))->size();
         QVERIFY2(std::abs(client.width() - 577 * scale) <= 1 &&
-                     std::abs(client.height() - 567 * scale) <= 1,
+                     std::abs(client.height() - 587 * scale) <= 1,
                  qPrintable(QStringLiteral("client area %1x%2 at scale %3")
                                 .arg(client.width())
                                 .arg(client.height())
@@ -1974,6 +1978,97 @@ class WindowTest : public QObject {
         verifyAxis(frame.left(), frame.width(), area.left(), area.width());
         verifyAxis(frame.top(), frame.height(), area.top(), area.height());
         QVERIFY(window_->menuBar()->mapToGlobal(QPoint(0, 0)).y() >= area.top());
+    }
+
+    // The rival's later battles, in a ROM that has them (PutLaterBattles): the option is
+    // offered but not chosen for the game's own species; chosen, the save writes what the
+    // core writes with it (whole files compared), says which team it left alone where one
+    // is not as the game has it, and the reload finds the option chosen.
+    void rivalFollowsSavesTheLaterBattles_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("Emerald, female rival") << 0 << false;
+        QTest::newRow("Ruby, a team changed by another tool") << 1 << true;
+        QTest::newRow("FireRed") << 2 << false;
+        QTest::newRow("LeafGreen, a team changed by another tool") << 3 << true;
+    }
+    void rivalFollowsSavesTheLaterBattles() {
+        QFETCH(int, game);
+        QFETCH(bool, damaged);
+        const std::array<Build, 4> builds{EnglishEmerald(), EnglishRuby(), EnglishFireRed(),
+                                          GermanLeafGreen()};
+        const Build& build = builds[static_cast<std::size_t>(game)];
+        const bool rse = build.family == "RSE";
+        const fs::path rom = *dir_ / "rom.gba";
+        MakeRetailRom(rom, build);
+        const LaterLayout layout = PutLaterBattles(rom, build);
+        // The window opens RSE with the female rival.
+        const auto team = std::find_if(layout.teams.begin(), layout.teams.end(),
+                                       [&](const LaterTeam& t) { return t.maleRival == !rse; });
+        QVERIFY(team != layout.teams.end());
+        if (damaged)
+            PokeByte(rom, team->record, PeekByte(rom, team->record) ^ 2);
+
+        Open(rom);
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QVERIFY(follows->isEnabled());
+        QVERIFY(!follows->isChecked());
+        QVERIFY(!window_->isWindowModified());
+        Type(Combo(QStringLiteral("cboList(3)")), QStringLiteral("Squirtle"));
+        Leave(Combo(QStringLiteral("cboList(3)")));
+        QTest::mouseClick(follows, Qt::LeftButton, {}, QPoint(4, follows->height() / 2));
+        QVERIFY(follows->isChecked());
+
+        // What the core writes with the option, on a copy.
+        const fs::path expected = *dir_ / "expected.gba";
+        fs::copy_file(rom, expected);
+        {
+            RomAccess access(expected, RomAccess::Mode::Write);
+            const AcceptedRom accepted = *AcceptRom(access.Header(), !rse);
+            StarterValues values = access.Read(accepted).values;
+            values.species[3] = 7;
+            access.Write(accepted, values, nullptr, true);
+            access.Close();
+        }
+        const auto before = ReadWholeFile(rom);
+        Save();
+        QCOMPARE(ReadWholeFile(rom), ReadWholeFile(expected));
+        const auto changed = DifferingOffsets(before, ReadWholeFile(rom));
+        QCOMPARE(std::count(changed.begin(), changed.end(), team->lastEntry + 4), damaged ? 0 : 1);
+        const QStringList texts = messages_->texts();
+        QCOMPARE(texts.size(), damaged ? 1 : 0);
+        if (damaged)
+            QVERIFY2(texts.front().contains(QStringLiteral("(%1)").arg(team->trainerId)),
+                     qPrintable(texts.front()));
+
+        Press(Qt::Key_F5);
+        QCOMPARE(W<QCheckBox>(QStringLiteral("chkRivalFollows"))->isChecked(), !damaged);
+    }
+
+    // Where the ROM lacks what the option needs, it is not offered, and says why.
+    void rivalFollowsIsUnavailableWithoutTheTables_data() {
+        QTest::addColumn<bool>("trainerTable");
+        QTest::addColumn<int>("why");
+        QTest::newRow("no trainer table") << false << int(kStrNoTrainerTable);
+        QTest::newRow("no evolution table") << true << int(kStrNoEvolutionTable);
+    }
+    void rivalFollowsIsUnavailableWithoutTheTables() {
+        QFETCH(bool, trainerTable);
+        QFETCH(int, why);
+        fs::path rom = *dir_ / "rom.gba";
+        if (trainerTable) {
+            MakeRetailRom(rom, EnglishEmerald());
+            const LaterLayout layout = PutLaterBattles(rom, EnglishEmerald());
+            PokeByte(rom, layout.evolutions + 40, 0); // species 1's entry, which finds it
+        } else {
+            rom = Retail(EnglishEmerald());
+        }
+        Open(rom);
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QVERIFY(!follows->isEnabled());
+        QVERIFY(!follows->isChecked());
+        QCOMPARE(follows->toolTip(), S(why));
+        QVERIFY(messages_->boxes.isEmpty());
     }
 };
 

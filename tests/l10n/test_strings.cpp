@@ -101,6 +101,7 @@ constexpr Row kTable[] = {
     {2004, {"Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, English, Italian, Spanish, French and German)", "Rubin, Saphir, Smaragd, Feuerrot, Blattgrün (Japanisch, Englisch, Italienisch, Spanisch, Französisch und Deutsch)", "Rubis, Saphir, Émeraude, Rouge Feu, Vert Feuille (japonais, anglais, italien, espagnol, français et allemand)", "Rubino, Zaffiro, Smeraldo, Rosso Fuoco, Verde Foglia (giapponese, inglese, italiano, spagnolo, francese e tedesco)", "Rubí, Zafiro, Esmeralda, Rojo Fuego, Verde Hoja (japonés, inglés, italiano, español, francés y alemán)", "Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japans, Engels, Italiaans, Spaans, Frans en Duits)"}},
     // Added since: what a screen reader calls an item field, "Item" written out in full.
     {3070, {"Item", "Item", "Objet", "Strumento", "Objeto", "Item"}},
+    {3140, {"The rival keeps these Pokémon in later battles", "Der Rivale behält diese Pokémon in späteren Kämpfen", "Le rival garde ces Pokémon dans les combats suivants", "Il rivale tiene questi Pokémon nelle lotte successive", "El rival conserva estos Pokémon en los combates posteriores", "De rivaal houdt deze Pokémon in latere gevechten"}},
 };
 // clang-format on
 
@@ -146,6 +147,24 @@ constexpr Message kMessages[] = {
     {3046, "The file %1 has the journal of an interrupted save that does not fit it: %2\nNothing was changed. The file cannot be saved until the journal %3 is removed."},
     {3047, "The starter's level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved."},
     {3048, "In %1 the rival's party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places."},
+    {3080, "A save of %1 had been interrupted after it had written all its bytes. The file is kept as that save left it, and its journal %2 was removed."},
+    {3081, "The journal %2 of an interrupted save of %1 was removed: %3. The file was not changed."},
+    {3082, "A save of %1 was interrupted, and its journal %2 cannot be applied safely: %3.\nUndo the interrupted save all the same, or keep the file as it is and remove the journal? Until you choose, the file cannot be saved."},
+    {3083, "Undo the interrupted save"},
+    {3084, "Keep the file, remove the journal"},
+    {3085, "Kestrel cannot use its folder of journals %2: %3.\nWhether a save of %1 was interrupted cannot be told. The file can be read, but it cannot be saved until that folder can be used."},
+    {3086, "the file was changed after the save was interrupted (its change time, size, header or bytes say so)"},
+    {3087, "its file system keeps no creation times, so Kestrel cannot tell whether it is still the same file"},
+    {3088, "it is not Kestrel's own journal: it is a link, has several names, belongs to another user or others may write it"},
+    {3089, "it is damaged or not a journal of Kestrel"},
+    {3090, "it cannot be read"},
+    {3091, "it is not your own folder, it is a link, or others may write it"},
+    {3092, "it cannot be searched"},
+    {3093, "the file cannot be opened for writing to act on it"},
+    {3094, "the interrupted save had not changed the file"},
+    {3095, "it belonged to a file that no longer exists"},
+    {3096, "as you chose"},
+    {3097, "The file system of %1 has no locks: other programs cannot be kept out of the file while it is saved."},
     {3020, "the 1st Pokéball"},
     {3021, "the 2nd Pokéball"},
     {3022, "the 3rd Pokéball"},
@@ -192,6 +211,9 @@ constexpr Message kMessages[] = {
     {3133, "The patch for %1 was not written: %2 holds a value that cannot be stored."},
     {3134, "The patch for %1 was not written: the file is no longer the ROM that was loaded. Reload it and try again."},
     {3135, "The patch for %1 was not written: another program changed the file after it was loaded. Reload it and make your changes again."},
+    {3141, "The file %1 was saved, but these later battles of the rival were left as they are, because their teams are not as the game has them (another tool may have changed them):\n%2"},
+    {3142, "The rival's later battles cannot be changed in this ROM: its trainer table cannot be found without guessing."},
+    {3143, "The rival's later battles cannot be changed in this ROM: its evolution table or its lists of moves learnt by level cannot be found without guessing."},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // Writes a synthetic ROM image holding what an unmodified retail build holds at its
-// positions (and the rival's trainer records), for trying kestrel and kestrel-cli by hand
+// positions (and the rival's trainer table with its later battles, an evolution table and
+// level-up learnsets, all synthetic), for trying kestrel and kestrel-cli by hand
 // and for the scripts that run the README's examples. No byte of a real game is used.
 //   kestrel_make_rom OUT [emerald|firered]   English builds; default emerald
 #include "synthetic_rom.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     }
     try {
         MakeRetailRom(argv[1], build);
-        PutRivalRecords(argv[1], build);
+        PutLaterBattles(argv[1], build);
     } catch (const std::exception& error) {
         std::cerr << "kestrel_make_rom: " << argv[1] << ": " << error.what() << '\n';
         return 3;

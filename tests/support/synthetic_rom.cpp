@@ -31,6 +31,10 @@ Build EnglishFireRed(std::uint8_t version) {
     return {"POKEMON FIRE", "BPRE", version, "FRLG", 1481773, 2340964, 0, 0};
 }
 
+Build EnglishSapphire() {
+    return {"POKEMON SAPP", "AXPE", 0, "RSE", 4159260, 2028101, 2028269, 532904};
+}
+
 Build GermanLeafGreen() {
     return {"POKEMON LEAF", "BPGD", 0, "FRLG", 1481468, 2340512, 0, 0};
 }
@@ -176,6 +180,167 @@ void PutRivalRecords(const fs::path& path, const Build& build, std::uint8_t part
                       static_cast<std::uint8_t>(pointer >> 24)});
         }
     }
+}
+
+namespace {
+
+struct TeamRow {
+    int stage, level;
+    std::uint8_t flags;
+    std::array<int, 3> male, female;
+};
+
+// The later battles per game, by frame, with the first battle's ids at the front.
+const std::vector<TeamRow>& TeamRows(const Build& build) {
+    static const std::vector<TeamRow> rubySapphire{
+        {1, 5, 0, {523, 526, 520}, {532, 535, 529}},
+        {2, 20, 0, {524, 527, 521}, {533, 536, 530}},
+        {2, 31, 0, {525, 528, 522}, {534, 537, 531}},
+        {2, 34, 0, {662, 663, 661}, {665, 666, 664}},
+    };
+    static const std::vector<TeamRow> emerald{
+        {1, 5, 0, {523, 526, 520}, {532, 535, 529}},
+        {1, 15, 0, {592, 599, 593}, {768, 769, 600}},
+        {2, 20, 0, {524, 527, 521}, {533, 536, 530}},
+        {2, 31, 0, {525, 528, 522}, {534, 537, 531}},
+        {2, 34, 0, {662, 663, 661}, {665, 666, 664}},
+    };
+    static const std::vector<TeamRow> fireRedLeafGreen{
+        {1, 5, 0, {328, 327, 326}, {}},      {1, 9, 1, {331, 330, 329}, {}},
+        {1, 18, 1, {334, 333, 332}, {}},     {2, 20, 0, {428, 427, 426}, {}},
+        {2, 25, 0, {431, 430, 429}, {}},     {3, 40, 0, {434, 433, 432}, {}},
+        {3, 53, 1, {437, 436, 435}, {}},     {3, 63, 3, {440, 439, 438}, {}},
+        {3, 75, 3, {741, 740, 739}, {}},
+    };
+    if (build.family != "RSE")
+        return fireRedLeafGreen;
+    return build.title == "POKEMON EMER" ? emerald : rubySapphire;
+}
+
+struct EvolutionRow {
+    int from, method, parameter, to;
+};
+
+const std::vector<EvolutionRow>& SyntheticEvolutions() {
+    static const std::vector<EvolutionRow> rows{
+        {1, 4, 16, 2},     {2, 4, 32, 3},     {4, 4, 16, 5},     {5, 4, 36, 6},
+        {7, 4, 16, 8},     {8, 4, 36, 9},     {277, 4, 16, 278}, {278, 4, 36, 279},
+        {280, 4, 16, 281}, {281, 4, 36, 282}, {283, 4, 16, 284}, {284, 4, 36, 285},
+        {100, 4, 30, 101}, {133, 7, 96, 134}, {133, 7, 97, 135}, {265, 7, 95, 300},
+        {265, 11, 7, 266}, {265, 12, 7, 268}, {266, 4, 10, 267},
+    };
+    return rows;
+}
+
+int StageOf(int species, int stage) {
+    for (int k = 1; k < stage; ++k)
+        for (const EvolutionRow& row : SyntheticEvolutions())
+            if (row.from == species && row.method == 4) {
+                species = row.to;
+                break;
+            }
+    return species;
+}
+
+std::vector<std::uint8_t> Half(int value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+}
+
+std::vector<std::uint8_t> Word(std::uint64_t value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+} // namespace
+
+std::array<std::uint16_t, 4> SyntheticMoves(int s, int level) {
+    std::vector<std::uint16_t> learnt{static_cast<std::uint16_t>(s % 300 + 1)};
+    for (int k = 1; k <= 7 && 10 * k <= level; ++k)
+        learnt.push_back(static_cast<std::uint16_t>(s % 300 + k + 1));
+    std::array<std::uint16_t, 4> moves{};
+    const std::size_t first = learnt.size() > 4 ? learnt.size() - 4 : 0;
+    std::copy(learnt.begin() + static_cast<std::ptrdiff_t>(first), learnt.end(), moves.begin());
+    return moves;
+}
+
+LaterLayout PutLaterBattles(const fs::path& path, const Build& build) {
+    auto file = OpenForUpdate(path);
+    const bool rse = build.family == "RSE";
+    LaterLayout layout;
+    layout.trainers = (static_cast<std::uint64_t>(build.bMale) + 512) / 4 * 4;
+    std::uint64_t next = layout.trainers + 800 * 40; // where the next later team goes
+    const std::array<int, 6> defaults = rse ? std::array<int, 6>{276, 279, 282, 279, 282, 276}
+                                            : std::array<int, 6>{1, 7, 4, 4, 1, 7};
+    const auto& rows = TeamRows(build);
+    for (const bool male : {true, false}) {
+        if (!male && !rse)
+            break;
+        const auto firstParties = RivalPartyOffsets(build, male);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const TeamRow& row = rows[r];
+            for (std::size_t j = 0; j < 3; ++j) {
+                const int id = (male ? row.male : row.female)[j];
+                const std::uint64_t record = layout.trainers + static_cast<std::uint64_t>(id) * 40;
+                if (r == 0) { // the first battle: the team of one at B
+                    PutBytes(file, record, {0});
+                    PutBytes(file, record + 32, {1});
+                    PutBytes(file, record + 36, Word(0x08000000 + firstParties[j]));
+                    continue;
+                }
+                const std::uint64_t entrySize = row.flags & 1 ? 16 : 8;
+                const int size = std::min<int>(6, 1 + static_cast<int>(r));
+                const std::uint64_t party = next;
+                next += static_cast<std::uint64_t>(size) * entrySize + 4;
+                PutBytes(file, record, {row.flags});
+                PutBytes(file, record + 32, {static_cast<std::uint8_t>(size)});
+                PutBytes(file, record + 36, Word(0x08000000 + party));
+                const int game = defaults[3 + j] <= 255 ? defaults[3 + j] : defaults[3 + j] + 1;
+                for (int e = 0; e < size; ++e) {
+                    const std::uint64_t at = party + static_cast<std::uint64_t>(e) * entrySize;
+                    const bool last = e == size - 1;
+                    PutBytes(file, at, Half(e * 3));
+                    PutBytes(file, at + 2, {static_cast<std::uint8_t>(last ? row.level : row.level - 2)});
+                    PutBytes(file, at + 4, Half(last ? StageOf(game, row.stage) : 10 + e));
+                    if (row.flags == 1)
+                        PutBytes(file, at + 6, {1, 0, 2, 0, 3, 0, 4, 0});
+                    if (row.flags == 3) {
+                        PutBytes(file, at + 6, Half(13));
+                        PutBytes(file, at + 8, {1, 0, 2, 0, 3, 0, 4, 0});
+                    }
+                }
+                layout.teams.push_back({male, static_cast<int>(j), static_cast<int>(r), id,
+                                        row.flags, row.stage, row.level, record,
+                                        party + static_cast<std::uint64_t>(size - 1) * entrySize});
+            }
+        }
+    }
+
+    layout.evolutions = (static_cast<std::uint64_t>(build.a) - 0x10000) / 4 * 4;
+    std::vector<std::uint8_t> evolutions(412 * 40);
+    std::array<int, 412> used{};
+    for (const EvolutionRow& row : SyntheticEvolutions()) {
+        const auto at = static_cast<std::size_t>(row.from * 40 + used[static_cast<std::size_t>(row.from)]++ * 8);
+        for (const auto& [i, v] : std::array<std::pair<std::size_t, int>, 3>{
+                 {{0, row.method}, {2, row.parameter}, {4, row.to}}}) {
+            evolutions[at + i] = static_cast<std::uint8_t>(v);
+            evolutions[at + i + 1] = static_cast<std::uint8_t>(v >> 8);
+        }
+    }
+    PutBytes(file, layout.evolutions, evolutions);
+    layout.learnsets = layout.evolutions + evolutions.size();
+    std::uint64_t list = layout.learnsets + 412 * 4;
+    for (int s = 0; s < 412; ++s) {
+        PutBytes(file, layout.learnsets + static_cast<std::uint64_t>(s) * 4, Word(0x08000000 + list));
+        std::vector<std::uint8_t> entries = Half(1 << 9 | (s % 300 + 1));
+        for (int k = 1; k <= 7; ++k) {
+            const auto more = Half(10 * k << 9 | (s % 300 + k + 1));
+            entries.insert(entries.end(), more.begin(), more.end());
+        }
+        entries.insert(entries.end(), {0xFF, 0xFF});
+        PutBytes(file, list, entries);
+        list += entries.size();
+    }
+    return layout;
 }
 
 void PokeByte(const fs::path& path, std::uint64_t offset, std::uint8_t value) {

@@ -23,6 +23,7 @@ struct Build {
 Build EnglishEmerald(); // BPEE v0: A 5971448, B 3201841/3202009, C 725368
 Build EnglishRuby(std::uint8_t version = 0);
 Build EnglishFireRed(std::uint8_t version = 0); // v0: A 1481653, B 2340852
+Build EnglishSapphire();      // AXPE v0: A 4159260, B 2028101/2028269, C 532904
 Build GermanLeafGreen();
 
 // Enough bytes for every position of the build (rounded up to a whole MiB).
@@ -56,6 +57,40 @@ std::array<std::uint64_t, 3> RivalPartyOffsets(const Build& build, bool maleRiva
 // Puts those records (both rival columns in RSE) with the given party flags.
 void PutRivalRecords(const std::filesystem::path& path, const Build& build,
                      std::uint8_t partyFlags = 0);
+
+// The rival's later battles as a build lays them out, at places that follow from the
+// build's bases: the trainer table 512 bytes after B (the first battle's records in it,
+// both rivals' in RSE, in place of PutRivalRecords'), each later team after the table,
+// and 64 KiB before A the evolution table, the 412 addresses of the level-up learnsets
+// and the lists. Made of synthetic data alone:
+// - teams: 2 to 6 entries of the game's party kind (flags 0 by default, 1 and 3 where
+//   the game has moves of its own, moves 1 to 4 and item 13 in them), the earlier
+//   entries species 10 + their place, the last the line member of the frame's retail
+//   species (kRseDefaultSpecies, kFrlgDefaultSpecies) at the battle's stage;
+// - evolutions (the game's numbers, all by level unless said): 1-2-3, 4-5-6, 7-8-9,
+//   277-278-279, 280-281-282, 283-284-285; 100-101 (two stages); 150 (none); 133 to
+//   134 and 135 by stone only; 265 by stone to 300, then by personality to 266 and 268,
+//   and 266-267;
+// - learnsets: species s learns move s % 300 + k + 1 at level 10k (k = 1..7) and move
+//   s % 300 + 1 at level 1.
+struct LaterTeam {
+    bool maleRival;
+    int frame;
+    int row;           // the battle's place in the game's order
+    int trainerId;
+    std::uint8_t flags;
+    int stage;
+    int level;
+    std::uint64_t record;
+    std::uint64_t lastEntry;
+};
+struct LaterLayout {
+    std::uint64_t trainers = 0, evolutions = 0, learnsets = 0;
+    std::vector<LaterTeam> teams; // RSE: both rivals'
+};
+LaterLayout PutLaterBattles(const std::filesystem::path& path, const Build& build);
+// The moves PutLaterBattles' learnsets give species `s` (the game's number) at `level`.
+std::array<std::uint16_t, 4> SyntheticMoves(int s, int level);
 
 void PokeByte(const std::filesystem::path& path, std::uint64_t offset, std::uint8_t value);
 std::uint8_t PeekByte(const std::filesystem::path& path, std::uint64_t offset);

@@ -1,0 +1,189 @@
+#include "values/evolutions.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestrel::detail {
+
+namespace {
+
+// The methods whose parameter is a level: by level alone, by the comparison of two
+// stats, by personality, and the two of the line that splits in one level-up.
+constexpr std::array<std::uint16_t, 8> kLevelMethods{4, 8, 9, 10, 11, 12, 13, 14};
+
+std::uint16_t Half(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+constexpr std::uint64_t kScanChunk = 1 << 20;
+constexpr std::uint64_t kLearnsetTableSize = std::uint64_t{kGameSpeciesCount} * 4;
+constexpr std::uint32_t kImageAddress = 0x08000000;
+constexpr std::uint64_t kMaxListBytes = kMaxLearnsetEntries * 2 + 2;
+constexpr std::uint64_t kOneReadLimit = 256 * 1024;
+
+} // namespace
+
+std::optional<EvolutionTable> EvolutionTable::Parse(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != kEvolutionTableSize)
+        return std::nullopt;
+    EvolutionTable table;
+    std::size_t at = 0;
+    for (auto& row : table.rows_) {
+        for (Evolution& evolution : row) {
+            evolution = {Half(bytes, at), Half(bytes, at + 2), Half(bytes, at + 4)};
+            if (Half(bytes, at + 6) != 0 || evolution.method > kLastEvolutionMethod ||
+                evolution.target >= kGameSpeciesCount)
+                return std::nullopt;
+            at += kEvolutionSize;
+        }
+    }
+    return table;
+}
+
+int EvolutionTable::Next(int species) const {
+    if (species < 0 || species >= kGameSpeciesCount)
+        return species;
+    for (const Evolution& evolution : rows_[static_cast<std::size_t>(species)])
+        if (std::find(kLevelMethods.begin(), kLevelMethods.end(), evolution.method) !=
+            kLevelMethods.end())
+            return evolution.target;
+    return species;
+}
+
+int EvolutionTable::Stage(int species, int stage) const {
+    for (int k = 1; k < stage; ++k)
+        species = Next(species);
+    return species;
+}
+
+bool EvolutionTable::InLine(int species, int member) const {
+    for (int k = 1; k <= 3; ++k)
+        if (Stage(species, k) == member)
+            return true;
+    return false;
+}
+
+std::optional<Learnsets> Learnsets::Read(ImageReader& image, std::uint64_t at) {
+    if (at > image.size() || image.size() - at < kLearnsetTableSize)
+        return std::nullopt;
+    std::vector<std::uint8_t> table(kLearnsetTableSize);
+    image.Read(at, table);
+    std::vector<std::uint64_t> offsets(kGameSpeciesCount);
+    for (std::size_t s = 0; s < offsets.size(); ++s) {
+        const std::uint32_t address = static_cast<std::uint32_t>(Half(table, s * 4)) |
+                                      static_cast<std::uint32_t>(Half(table, s * 4 + 2)) << 16;
+        if (address < kImageAddress || address - kImageAddress >= image.size() || address % 2 != 0)
+            return std::nullopt;
+        offsets[s] = address - kImageAddress;
+    }
+    // The lists lie together in every build: one read where they span little.
+    const std::uint64_t low = *std::min_element(offsets.begin(), offsets.end());
+    const std::uint64_t high =
+        std::min(image.size(), *std::max_element(offsets.begin(), offsets.end()) + kMaxListBytes);
+    std::vector<std::uint8_t> region;
+    if (high - low <= kOneReadLimit) {
+        region.resize(static_cast<std::size_t>(high - low));
+        image.Read(low, region);
+    }
+    Learnsets learnsets;
+    learnsets.lists_.resize(kGameSpeciesCount);
+    std::vector<std::uint8_t> own;
+    for (std::size_t s = 0; s < offsets.size(); ++s) {
+        const std::uint64_t length = std::min(image.size() - offsets[s], kMaxListBytes);
+        std::span<const std::uint8_t> list;
+        if (!region.empty()) {
+            list = std::span<const std::uint8_t>(region).subspan(
+                static_cast<std::size_t>(offsets[s] - low), static_cast<std::size_t>(length));
+        } else {
+            own.resize(static_cast<std::size_t>(length));
+            image.Read(offsets[s], own);
+            list = own;
+        }
+        std::vector<std::uint16_t>& moves = learnsets.lists_[s];
+        for (std::size_t i = 0;; i += 2) {
+            if (i + 2 > list.size())
+                return std::nullopt; // no end within the limit or the image
+            const std::uint16_t entry = Half(list, i);
+            if (entry == kLearnsetEnd)
+                break;
+            if ((entry >> 9) > 100 || (entry & 0x1FF) == 0)
+                return std::nullopt;
+            moves.push_back(entry);
+        }
+    }
+    return learnsets;
+}
+
+std::array<std::uint16_t, 4> Learnsets::MovesAt(int species, int level) const {
+    std::array<std::uint16_t, 4> moves{};
+    if (species < 0 || static_cast<std::size_t>(species) >= lists_.size())
+        return moves;
+    std::size_t count = 0;
+    for (const std::uint16_t entry : lists_[static_cast<std::size_t>(species)]) {
+        if ((entry >> 9) > level)
+            break;
+        const auto move = static_cast<std::uint16_t>(entry & 0x1FF);
+        if (std::find(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(count), move) !=
+            moves.begin() + static_cast<std::ptrdiff_t>(count))
+            continue;
+        if (count < moves.size()) {
+            moves[count++] = move;
+            continue;
+        }
+        std::rotate(moves.begin(), moves.begin() + 1, moves.end());
+        moves.back() = move;
+    }
+    return moves;
+}
+
+EvolutionLookup FindEvolutions(ImageReader& image) {
+    EvolutionLookup lookup;
+    std::vector<std::uint8_t> chunk;
+    int hits = 0;
+    std::uint64_t hit = 0;
+    // A chunk overlaps the next by one byte less than the needle: no match is seen twice.
+    const std::uint64_t overlap = kEvolutionNeedle.size() - 1;
+    for (std::uint64_t start = 0; start < image.size() && hits < 2; start += kScanChunk) {
+        const std::uint64_t length = std::min(image.size() - start, kScanChunk + overlap);
+        chunk.resize(static_cast<std::size_t>(length));
+        image.Read(start, chunk);
+        const std::uint8_t* const begin = chunk.data();
+        const std::uint8_t* const last = begin + chunk.size(); // one past
+        for (const std::uint8_t* p = begin;
+             last - p >= static_cast<std::ptrdiff_t>(kEvolutionNeedle.size());) {
+            p = static_cast<const std::uint8_t*>(
+                std::memchr(p, kEvolutionNeedle[0], static_cast<std::size_t>(last - p)));
+            if (p == nullptr || last - p < static_cast<std::ptrdiff_t>(kEvolutionNeedle.size()))
+                break;
+            if (std::memcmp(p, kEvolutionNeedle.data(), kEvolutionNeedle.size()) == 0) {
+                ++hits;
+                hit = start + static_cast<std::uint64_t>(p - begin);
+            }
+            ++p;
+        }
+    }
+    if (hits != 1) {
+        lookup.why = hits == 0 ? "the game's evolution table was not found"
+                               : "the game's evolution table cannot be told from other bytes";
+        return lookup;
+    }
+    if (hit < kEvolutionNeedleAt ||
+        image.size() - (hit - kEvolutionNeedleAt) < kEvolutionTableSize + kLearnsetTableSize) {
+        lookup.why = "the game's evolution table does not fit in the file";
+        return lookup;
+    }
+    lookup.at = hit - kEvolutionNeedleAt;
+    std::vector<std::uint8_t> bytes(kEvolutionTableSize);
+    image.Read(lookup.at, bytes);
+    lookup.evolutions = EvolutionTable::Parse(bytes);
+    if (!lookup.evolutions) {
+        lookup.why = "the game's evolution table holds entries the game does not have";
+        return lookup;
+    }
+    lookup.learnsets = Learnsets::Read(image, lookup.at + kEvolutionTableSize);
+    if (!lookup.learnsets)
+        lookup.why = "the game's lists of level-up moves are not after its evolution table";
+    return lookup;
+}
+
+} // namespace kestrel::detail
