@@ -2,10 +2,10 @@
 
 #include "about.h"
 #include "file_paths.h"
+#include "journal_question.h"
 #include "key_guard.h"
 #include "list_combo.h"
 #include "localiser.h"
-#include "journal_question.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -126,7 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
     NameValueFields(editor_->controls());
     showRomHint(true);
     updateTitle();
-    fitToScreen();
+    fitToScreen(menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() = default;
@@ -162,8 +163,8 @@ void MainWindow::connectCommands() {
 // screen's free area allows, the values scrolling inside; never larger than the values.
 // A scroll bar that is needed along one edge is given room beside the values, so that it
 // does not make a second one needed.
-void MainWindow::fitToScreen() {
-    const QSize full = ui_.client->size() + QSize(0, menuBar()->sizeHint().height());
+void MainWindow::fitToScreen(int menuBarHeight) {
+    const QSize full = ui_.client->size() + QSize(0, menuBarHeight);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
     const QSize room = AvailableClientSize(this);
     QSize size = full.boundedTo(room);
@@ -256,9 +257,8 @@ void MainWindow::saveCopy() {
     const std::optional<StarterValues> values = checkedValues(Output::Copy);
     if (!values || !confirmEmptyStarter(*values))
         return;
-    if (const auto written =
-            document_.saveCopy(this, *values, editor_->rivalFollows(),
-                               RomFilter().split(QStringLiteral(";;")))) {
+    if (const auto written = document_.saveCopy(this, *values, editor_->rivalFollows(),
+                                                RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
         warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
     }
@@ -269,7 +269,8 @@ void MainWindow::exportPatch() {
     const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
-    if (const auto written = document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
+    if (const auto written =
+            document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
 }
 
@@ -298,6 +299,18 @@ bool MainWindow::mayDropEdits(bool rivalOnly) {
         break;
     }
     return false;
+}
+
+// Once shown, the menu bar has the height its style gives it, which the estimate before
+// may miss by a pixel; the window is fitted again to the values as laid out.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    if (const int laidOut = centralWidget()->y();
+        laidOut > 0 && laidOut != menuBar()->sizeHint().height())
+        fitToScreen(laidOut);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,7 @@ class MainWindow : public QMainWindow {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Commands.
@@ -56,7 +57,8 @@ class MainWindow : public QMainWindow {
     void applyDefaults();
 
     void connectCommands();
-    void fitToScreen();
+    // `menuBarHeight` as laid out, or estimated before the window is shown.
+    void fitToScreen(int menuBarHeight);
     // Whether the edits shown may be dropped: asks Save, Discard or Cancel when there
     // are any (or, for the rival's option, any of the rival's).
     bool mayDropEdits(bool rivalOnly = false);
@@ -94,6 +96,7 @@ class MainWindow : public QMainWindow {
     QString romPath_;      // the file shown, accepted or not
     QString dialogFolder_; // where the next open dialog starts
     QString tagline_;      // the status line's text when no command has spoken
+    bool shown_ = false;
     // Whether the loaded file is a clean retail image, found out beside the window.
     std::unique_ptr<RetailWatch> retail_;
 };
