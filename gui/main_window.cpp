@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "artwork.h"
+
 #include "about.h"
 #include "file_paths.h"
 #include "journal_question.h"
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -94,16 +95,10 @@ bool IsOwnReadOnlyFile(const QString& path) {
 } // namespace
 
 QIcon ProgramIcon() {
-    // The application's icon once main has set it: decoding the images again costs start-up.
+    // The application's icon once main has set it, with the sizes it has decoded so far.
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/kestrel-%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    return icon;
+    return LazyPngIcon(QStringLiteral(":/icons/kestrel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -127,7 +122,7 @@ MainWindow::MainWindow(QWidget* parent)
     NameValueFields(editor_->controls());
     showRomHint(true);
     updateTitle();
-    fitToScreen(menuBar()->sizeHint().height());
+    fitToScreen();
 }
 
 MainWindow::~MainWindow() = default;
@@ -163,8 +158,12 @@ void MainWindow::connectCommands() {
 // screen's free area allows, the values scrolling inside; never larger than the values.
 // A scroll bar that is needed along one edge is given room beside the values, so that it
 // does not make a second one needed.
-void MainWindow::fitToScreen(int menuBarHeight) {
-    const QSize full = ui_.client->size() + QSize(0, menuBarHeight);
+void MainWindow::fitToScreen() {
+    // The window's layout gives the menu bar its height for the width, which the Windows
+    // style makes a pixel taller than its size hint: a pixel short would need scroll bars.
+    const int menu = menuBar()->heightForWidth(ui_.client->width());
+    const QSize full =
+        ui_.client->size() + QSize(0, menu > 0 ? menu : menuBar()->sizeHint().height());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
     const QSize room = AvailableClientSize(this);
     QSize size = full.boundedTo(room);
@@ -299,18 +298,6 @@ bool MainWindow::mayDropEdits(bool rivalOnly) {
         break;
     }
     return false;
-}
-
-// Once shown, the menu bar has the height its style gives it, which the estimate before
-// may miss by a pixel; the window is fitted again to the values as laid out.
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shown_ || event->spontaneous())
-        return;
-    shown_ = true;
-    if (const int laidOut = centralWidget()->y();
-        laidOut > 0 && laidOut != menuBar()->sizeHint().height())
-        fitToScreen(laidOut);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -42,7 +42,6 @@ class MainWindow : public QMainWindow {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     // Commands.
@@ -57,8 +56,7 @@ class MainWindow : public QMainWindow {
     void applyDefaults();
 
     void connectCommands();
-    // `menuBarHeight` as laid out, or estimated before the window is shown.
-    void fitToScreen(int menuBarHeight);
+    void fitToScreen();
     // Whether the edits shown may be dropped: asks Save, Discard or Cancel when there
     // are any (or, for the rival's option, any of the rival's).
     bool mayDropEdits(bool rivalOnly = false);
@@ -96,7 +94,6 @@ class MainWindow : public QMainWindow {
     QString romPath_;      // the file shown, accepted or not
     QString dialogFolder_; // where the next open dialog starts
     QString tagline_;      // the status line's text when no command has spoken
-    bool shown_ = false;
     // Whether the loaded file is a clean retail image, found out beside the window.
     std::unique_ptr<RetailWatch> retail_;
 };

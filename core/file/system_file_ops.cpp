@@ -515,7 +515,8 @@ public:
 
     void MakeReadOnly(const std::filesystem::path&, int handle, std::error_code& ec) override {
         struct stat info {};
-        if (::fstat(handle, &info) != 0 || ::fchmod(handle, (info.st_mode & 07777) & ~S_IWUSR) != 0)
+        if (::fstat(handle, &info) != 0 ||
+            ::fchmod(handle, (info.st_mode & 07777) & ~static_cast<mode_t>(S_IWUSR)) != 0)
             ec = LastError();
     }
 
