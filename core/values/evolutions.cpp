@@ -20,6 +20,7 @@ constexpr std::uint64_t kLearnsetTableSize = std::uint64_t{kGameSpeciesCount} * 
 constexpr std::uint32_t kImageAddress = 0x08000000;
 constexpr std::uint64_t kMaxListBytes = kMaxLearnsetEntries * 2 + 2;
 constexpr std::uint64_t kOneReadLimit = 256 * 1024;
+constexpr std::uint64_t kAddressable = 32 * 1024 * 1024;
 
 } // namespace
 
@@ -143,8 +144,10 @@ EvolutionLookup FindEvolutions(ImageReader& image) {
     std::uint64_t hit = 0;
     // A chunk overlaps the next by one byte less than the needle: no match is seen twice.
     const std::uint64_t overlap = kEvolutionNeedle.size() - 1;
-    for (std::uint64_t start = 0; start < image.size() && hits < 2; start += kScanChunk) {
-        const std::uint64_t length = std::min(image.size() - start, kScanChunk + overlap);
+    // The game addresses 32 MiB of its cartridge: a table beyond them is no table of it.
+    const std::uint64_t end = std::min(image.size(), kAddressable);
+    for (std::uint64_t start = 0; start < end && hits < 2; start += kScanChunk) {
+        const std::uint64_t length = std::min(end - start, kScanChunk + overlap);
         chunk.resize(static_cast<std::size_t>(length));
         image.Read(start, chunk);
         const std::uint8_t* const begin = chunk.data();
