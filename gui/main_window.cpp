@@ -255,11 +255,12 @@ void MainWindow::saveCopy() {
     const std::optional<StarterValues> values = checkedValues(Output::Copy);
     if (!values || !confirmEmptyStarter(*values))
         return;
-    if (const auto written =
-            document_.saveCopy(this, *values, editor_->rivalFollows(),
-                               RomFilter().split(QStringLiteral(";;")))) {
+    if (const auto written = document_.saveCopy(this, *values, editor_->rivalFollows(),
+                                                RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
         warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
     }
 }
 
@@ -268,8 +269,12 @@ void MainWindow::exportPatch() {
     const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
-    if (const auto written = document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
+    if (const auto written =
+            document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_)) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
+    }
 }
 
 void MainWindow::showReadme() {
