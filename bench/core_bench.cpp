@@ -159,10 +159,22 @@ class NoSyncOps final : public kestrel::detail::FileOps {
     void Sync(int, std::error_code&) override {}
     void Close(int h, std::error_code& ec) override { real.Close(h, ec); }
     bool TryLock(int h, bool x, std::error_code& ec) override { return real.TryLock(h, x, ec); }
-    bool MakeWritable(const fs::path& p, std::error_code& ec) override {
-        return real.MakeWritable(p, ec);
+    kestrel::detail::FileStatus Status(int h, std::error_code& ec) override {
+        return real.Status(h, ec);
+    }
+    void MakeReadOnly(const fs::path& p, int h, std::error_code& ec) override {
+        real.MakeReadOnly(p, h, ec);
+    }
+    bool MakeWritable(const fs::path& p, int h, std::error_code& ec) override {
+        return real.MakeWritable(p, h, ec);
     }
     int Create(const fs::path& p, std::error_code& ec) override { return real.Create(p, ec); }
+    int OpenJournal(const fs::path& p, std::error_code& ec) override {
+        return real.OpenJournal(p, ec);
+    }
+    kestrel::detail::FolderCheck CheckFolder(const fs::path& p, std::error_code& ec) override {
+        return real.CheckFolder(p, ec);
+    }
     void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
     bool Exists(const fs::path& p, std::error_code& ec) override { return real.Exists(p, ec); }
     void SyncFolder(const fs::path&, std::error_code&) override {}

@@ -36,6 +36,8 @@ const Option kOptions[] = {
     {"--patch", true, {Command::Set}},
     {"--rival-follows", false, {Command::Set}},
     {"--no-rival-follows", false, {Command::Set}},
+    {"--undo", false, {Command::Journal}},
+    {"--keep", false, {Command::Journal}},
 };
 
 std::string_view CommandName(Command command) {
@@ -48,6 +50,8 @@ std::string_view CommandName(Command command) {
         return "set";
     case Command::Patch:
         return "patch";
+    case Command::Journal:
+        return "journal";
     case Command::Help:
         return "help";
     case Command::Version:
@@ -63,6 +67,11 @@ void ApplyOption(Arguments& parsed, std::string_view name, const std::string& va
         parsed.dryRun = true;
     } else if (name == "--rival-follows" || name == "--no-rival-follows") {
         parsed.rivalFollows = name == "--rival-follows"; // the last one given counts
+    } else if (name == "--undo" || name == "--keep") {
+        const JournalChoice choice = name == "--undo" ? JournalChoice::Undo : JournalChoice::Keep;
+        if (parsed.journalChoice && *parsed.journalChoice != choice)
+            Usage("--undo and --keep cannot be combined");
+        parsed.journalChoice = choice;
     } else if (name == "--rival") {
         if (value == "male")
             parsed.maleRival = true;
@@ -92,6 +101,13 @@ void TakePositionals(Arguments& parsed, const std::vector<std::string>& position
     case Command::Get:
         if (count != 1)
             Usage("get takes exactly one ROM");
+        parsed.files.push_back(PathFromUtf8(positionals.front()));
+        break;
+    case Command::Journal:
+        if (count != 1)
+            Usage("journal takes exactly one ROM");
+        if (!parsed.journalChoice)
+            Usage("journal needs --undo or --keep");
         parsed.files.push_back(PathFromUtf8(positionals.front()));
         break;
     case Command::Patch:
@@ -151,8 +167,11 @@ Arguments ParseArguments(std::span<const std::string> args) {
         parsed.command = Command::Set;
     else if (first == "patch")
         parsed.command = Command::Patch;
+    else if (first == "journal")
+        parsed.command = Command::Journal;
     else
-        Usage("unknown command \"" + first + "\"; the commands are identify, get, set, patch");
+        Usage("unknown command \"" + first +
+              "\"; the commands are identify, get, set, patch, journal");
 
     std::vector<std::string> positionals;
     bool optionsEnded = false;
@@ -211,6 +230,7 @@ const char* HelpText() {
   kestrel-cli set ROM FIELD=VALUE... [--rival male|female] [--rival-follows]
                   [--dry-run | --patch OUT.ips|OUT.bps]
   kestrel-cli patch ORIGINAL EDITED OUT.ips|OUT.bps
+  kestrel-cli journal --undo|--keep ROM
   kestrel-cli --help | --version
 
 Reads and changes the starter Pokémon of Ruby, Sapphire, Emerald (RSE), FireRed and
@@ -227,6 +247,10 @@ Commands:
             Every value is checked before anything is written, and the write is
             all or nothing. When no byte would change, nothing is written.
   patch     Makes a patch that turns ORIGINAL into EDITED (files of the same size).
+  journal   Settles the journal of an interrupted save that a command left alone
+            because the file may have changed since: --undo puts the old bytes
+            back all the same, --keep keeps the file as it is; either removes the
+            journal.
 
 Options:
   --json            identify, get: one JSON document on standard output.
@@ -244,6 +268,7 @@ Options:
                     set: leave the later battles as they are (the default).
   --dry-run         set: print offset, old and new value of every byte that would
                     change, and change nothing.
+  --undo, --keep    journal: undo the interrupted save, or keep the file as it is.
   --patch OUT       set: leave the ROM untouched and write the change to OUT, an IPS
                     patch (OUT.ips) or a BPS patch (OUT.bps) by its extension.
                     IPS reaches only the first 16 MiB of a file; BPS checks sizes and

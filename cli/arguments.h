@@ -3,6 +3,7 @@
 // The command line, parsed before any file is opened. Every mistake is a usage error
 // (exit code 1).
 #include "cli/fields.h"
+#include "kestrel_core.h"
 #include "patch_formats.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace kestrel::cli {
 using patch::PatchFormat;
 using patch::PatchFormatOf;
 
-enum class Command { Help, Version, Identify, Get, Set, Patch };
+enum class Command { Help, Version, Identify, Get, Set, Patch, Journal };
 
 struct Assignment {
     const FieldSpec* field = nullptr;
@@ -31,6 +32,7 @@ struct Arguments {
     bool rivalFollows = false; // set: the rival's later battles follow its species
     std::optional<std::filesystem::path> patchOut;
     std::optional<PatchFormat> patchFormat;
+    std::optional<JournalChoice> journalChoice; // journal: --undo or --keep
     std::vector<std::filesystem::path> files; // identify: the ROMs; get/set: one; patch: three
     std::vector<Assignment> assignments;
 };

@@ -29,6 +29,8 @@ int Dispatch(const Arguments& args, std::ostream& out, std::ostream& err, Progre
         return RunSet(args, out, err, progress);
     case Command::Patch:
         return RunPatch(args, out, progress);
+    case Command::Journal:
+        return RunJournal(args, out);
     }
     return kExitUsage;
 }

@@ -34,6 +34,7 @@ int RunIdentify(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunGet(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress& progress);
 int RunPatch(const Arguments& args, std::ostream& out, Progress& progress);
+int RunJournal(const Arguments& args, std::ostream& out);
 
 // "1 byte", "3 bytes".
 std::string Bytes(std::size_t count);

@@ -63,9 +63,11 @@ void PrintText(std::ostream& out, const Identification& row) {
     out << "accepted: " << (row.reason.empty() ? "yes" : "no") << '\n';
     if (!row.reason.empty())
         out << "reason:   " << row.reason << '\n';
-    if (row.retail)
-        out << "retail:   " << RetailStateName(row.retail->state) << '\n'
-            << "crc32:    " << Crc32Text(row.retail->crc32) << '\n';
+    if (row.retail) {
+        out << "retail:   " << RetailStateName(row.retail->state) << '\n';
+        if (row.retail->crc32Known)
+            out << "crc32:    " << Crc32Text(row.retail->crc32) << '\n';
+    }
 }
 
 void PrintJson(JsonWriter& json, const Identification& row) {
@@ -106,8 +108,9 @@ void PrintJson(JsonWriter& json, const Identification& row) {
     json.Key("retail").StringOrNull(row.retail ? std::optional<std::string_view>(
                                                      RetailStateName(row.retail->state))
                                                : std::nullopt);
-    json.Key("crc32").StringOrNull(row.retail ? std::optional(Crc32Text(row.retail->crc32))
-                                              : std::nullopt);
+    json.Key("crc32").StringOrNull(row.retail && row.retail->crc32Known
+                                       ? std::optional(Crc32Text(row.retail->crc32))
+                                       : std::nullopt);
     json.End();
 }
 

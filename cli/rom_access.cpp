@@ -70,17 +70,37 @@ int ExitCodeOf(RomError::Kind kind) {
 }
 
 std::string RecoveryLine(const fs::path& path, const RecoveryNote& note) {
+    const std::string file = PathText(path), journal = PathText(note.journal);
+    using Outcome = RecoveryNote::Outcome;
+    using Reason = RecoveryNote::Reason;
     switch (note.outcome) {
-    case RecoveryNote::Outcome::None:
+    case Outcome::None:
         return {};
-    case RecoveryNote::Outcome::Undone:
-        return PathText(path) + ": an interrupted save was undone; the file is as it was before it";
-    case RecoveryNote::Outcome::LeftAlone:
-        return PathText(path) + ": the journal " + PathText(note.journal) +
-               " of an interrupted save was left alone (" + note.reason +
-               "); nothing was written, and saving waits until it is removed";
+    case Outcome::Undone:
+        return file + ": an interrupted save was undone through its journal " + journal +
+               ", which was removed; the file is as it was before that save";
+    case Outcome::Finished:
+        return file + ": an interrupted save had written all its bytes; the file is kept as "
+                      "that save left it, and its journal " + journal + " was removed";
+    case Outcome::Removed:
+        return file + ": the journal " + journal + " of an interrupted save was removed (" +
+               note.reason + "); the file was not written";
+    case Outcome::LeftAlone:
+        break;
     }
-    return {};
+    if (note.why == Reason::FolderUnsearchable || note.why == Reason::FolderNotOwn)
+        return file + ": " + note.reason +
+               ", so whether a save of it was cut short cannot be told; nothing was written, "
+               "and saving needs that folder";
+    std::string line = file + ": the journal " + journal +
+                       " of an interrupted save was left alone (" + note.reason +
+                       "); nothing was written, and saving waits until it is removed";
+    if (note.choice())
+        line += "; to undo that save all the same: kestrel-cli journal --undo " + file +
+                "; to keep the file as it is: kestrel-cli journal --keep " + file;
+    else if (note.why == Reason::NotKestrels || note.why == Reason::Unreadable)
+        line += "; kestrel-cli journal --keep " + file + " removes it";
+    return line;
 }
 
 Identification Identify(const fs::path& path) {
@@ -89,9 +109,9 @@ Identification Identify(const fs::path& path) {
         kestrel::RomAccess file(path, kestrel::RomAccess::Mode::Read);
         row.recovery = file.recovery();
         row.header = file.Header();
-        // The retail check reads the whole file, through the same handle.
+        // The retail check reads the file through the same handle, when it can match.
         try {
-            row.retail = file.CheckRetail(KnownRetailImages());
+            row.retail = file.CheckRetail(KnownRetailImages(), {}, RetailRead::WhenItCanMatch);
         } catch (const RomError&) {
             // The header was read: the rest failing is rare enough to show as no retail line.
         }
@@ -120,6 +140,10 @@ RomAccess::RomAccess(const fs::path& path, bool maleRival, bool forWriting, std:
     const std::string line = RecoveryLine(path, file_->recovery());
     if (!line.empty())
         err << "kestrel-cli: " << line << '\n';
+    if (forWriting && file_->lockless())
+        err << "kestrel-cli: " << PathText(path)
+            << ": its file system has no locks, so other programs cannot be kept out of the "
+               "file while it is saved\n";
     rom_ = Accept(path, file_->Header(), maleRival);
     read_ = file_->Read(rom_);
 }

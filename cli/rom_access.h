@@ -62,6 +62,7 @@ class RomAccess {
 
     const std::filesystem::path& path() const { return path_; }
     Family family() const { return rom_.family; }
+    const RecoveryNote& recovery() const { return file_->recovery(); }
 
     // The values, and which of them the file lets be edited.
     const StarterRead& Values() const { return read_; }

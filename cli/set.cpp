@@ -71,6 +71,11 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
     progress.nothingWritten = writesRom;
     // A set that writes holds the file's lock from reading the values to its write.
     RomAccess rom(args.files.front(), args.maleRival, writesRom, err);
+    // A patch or a dry run shows what a save would do: a journal that blocks saving
+    // blocks them too, since the file may not be what the save would start from.
+    if (rom.recovery().outcome == RecoveryNote::Outcome::LeftAlone)
+        throw RomError(RomError::Kind::JournalKept, rom.path(),
+                       PathText(rom.recovery().journal) + ": " + rom.recovery().reason);
     const StarterValues values = AssignedValues(rom, args);
     if (args.rivalFollows)
         CheckLaterBattles(rom, values, err);

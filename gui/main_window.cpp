@@ -5,6 +5,7 @@
 #include "key_guard.h"
 #include "list_combo.h"
 #include "localiser.h"
+#include "journal_question.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
@@ -322,8 +323,14 @@ void MainWindow::identifyRom() {
         editor_->setSpeciesEditable(true);
         const bool maleRival = editor_->controls().optMale->isChecked();
         const LoadedFile loaded = RomDocument::Load(romPath_, maleRival);
-        if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty())
+        if (loaded.recovery.choice()) {
+            if (AskAboutJournal(this, romPath_, loaded.recovery)) {
+                identifyRom(); // the journal is settled: the file as it is now
+                return;
+            }
+        } else if (const QString text = RecoveryText(romPath_, loaded.recovery); !text.isEmpty()) {
             ShowWarning(this, text);
+        }
         showHeader(loaded.header);
         const BuildMatch match = IdentifyBuild(loaded.header, maleRival);
         showMatch(match);

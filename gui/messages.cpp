@@ -116,16 +116,55 @@ QString NotSupportedText(const QString& path, const RomHeader& header, const Bui
     return lines.join(QLatin1Char('\n'));
 }
 
-QString RecoveryText(const QString& path, const RecoveryNote& note) {
-    switch (note.outcome) {
-    case RecoveryNote::Outcome::None:
+QString JournalReasonText(const RecoveryNote& note) {
+    using Reason = RecoveryNote::Reason;
+    switch (note.why) {
+    case Reason::None:
         break;
-    case RecoveryNote::Outcome::Undone:
-        return S(kStrSaveUndone).arg(Native(path));
-    case RecoveryNote::Outcome::LeftAlone:
-        return S(kStrJournalLeftAlone)
-            .arg(Native(path), QString::fromStdString(note.reason),
-                 Native(QString::fromStdString(note.journal.string())));
+    case Reason::NothingChanged:
+        return S(kStrWhyNothingChanged);
+    case Reason::FileGone:
+        return S(kStrWhyFileGone);
+    case Reason::ByChoice:
+        return S(kStrWhyByChoice);
+    case Reason::MayHaveChanged:
+        return S(kStrWhyMayHaveChanged);
+    case Reason::CannotTellFiles:
+        return S(kStrWhyCannotTellFiles);
+    case Reason::NotOwnJournal:
+        return S(kStrWhyNotOwnJournal);
+    case Reason::NotKestrels:
+        return S(kStrWhyNotKestrels);
+    case Reason::Unreadable:
+        return S(kStrWhyUnreadable);
+    case Reason::FolderUnsearchable:
+        return S(kStrWhyFolderUnsearchable);
+    case Reason::FolderNotOwn:
+        return S(kStrWhyFolderNotOwn);
+    case Reason::CannotWrite:
+        return S(kStrWhyCannotWrite);
+    }
+    return QString::fromStdString(note.reason);
+}
+
+QString RecoveryText(const QString& path, const RecoveryNote& note) {
+    using Outcome = RecoveryNote::Outcome;
+    using Reason = RecoveryNote::Reason;
+    const QString file = Native(path);
+    const QString journal = Native(QString::fromStdString(note.journal.string()));
+    switch (note.outcome) {
+    case Outcome::None:
+        break;
+    case Outcome::Undone:
+        return S(kStrSaveUndone).arg(file);
+    case Outcome::Finished:
+        return S(kStrSaveFinished).arg(file, journal);
+    case Outcome::Removed:
+        return S(kStrJournalRemoved).arg(file, journal, JournalReasonText(note));
+    case Outcome::LeftAlone:
+        if (note.why == Reason::FolderUnsearchable || note.why == Reason::FolderNotOwn)
+            return S(kStrJournalFolderProblem).arg(file, journal, JournalReasonText(note));
+        return S(kStrJournalLeftAlone).arg(file, JournalReasonText(note), journal);
     }
     return {};
 }

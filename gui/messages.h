@@ -44,6 +44,8 @@ QString NotSupportedText(const QString& path, const RomHeader& header, const Bui
 
 // What an open did about a save of the file that was cut short; empty for nothing.
 QString RecoveryText(const QString& path, const RecoveryNote& note);
+// Why a journal was removed or left alone, in the current language.
+QString JournalReasonText(const RecoveryNote& note);
 // After loading: the RSE starter's level and item cannot be edited (the game code that
 // holds them was changed), or the FRLG rival's party of `frame` (0..2) holds `species`
 // instead of the species shown.

@@ -476,7 +476,7 @@ Prüfe die Datei und entferne dann das Journal, um wieder speichern zu können.<
     <message id="3046">
         <source>The file %1 has the journal of an interrupted save that does not fit it: %2
 Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
-        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (one of 3086 to 3090, 3093), %3 the journal&apos;s path.</extracomment>
         <translation>Zur Datei %1 gibt es das Journal eines abgebrochenen Speicherns, das nicht zu ihr passt: %2
 Es wurde nichts geändert. Die Datei kann erst gespeichert werden, wenn das Journal %3 entfernt ist.</translation>
     </message>
@@ -484,6 +484,100 @@ Es wurde nichts geändert. Die Datei kann erst gespeichert werden, wenn das Jour
         <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
         <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
         <translation>Level und Item des Starters können in %1 nicht bearbeitet werden: Der Spielcode, der sie enthält, wurde von einem anderen Werkzeug geändert. Alles andere kann bearbeitet und gespeichert werden.</translation>
+    </message>
+    <message id="3080">
+        <source>A save of %1 had been interrupted after it had written all its bytes. The file is kept as that save left it, and its journal %2 was removed.</source>
+        <extracomment>Message box when opening a file found that an interrupted save had written all its bytes. %1 is the path, %2 the journal&apos;s path.</extracomment>
+        <translation>Ein Speichern von %1 war abgebrochen worden, nachdem es alle seine Bytes geschrieben hatte. Die Datei bleibt so, wie dieses Speichern sie hinterlassen hat, und sein Journal %2 wurde entfernt.</translation>
+    </message>
+    <message id="3081">
+        <source>The journal %2 of an interrupted save of %1 was removed: %3. The file was not changed.</source>
+        <extracomment>Message box when opening a file removed a journal that had nothing to undo. %1 is the path, %2 the journal&apos;s path, %3 why (one of 3094 to 3096).</extracomment>
+        <translation>Das Journal %2 eines abgebrochenen Speicherns von %1 wurde entfernt: %3. Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message id="3082">
+        <source>A save of %1 was interrupted, and its journal %2 cannot be applied safely: %3.
+Undo the interrupted save all the same, or keep the file as it is and remove the journal? Until you choose, the file cannot be saved.</source>
+        <extracomment>Question when opening a file whose interrupted save&apos;s journal may no longer fit it. %1 is the path, %2 the journal&apos;s path, %3 why (3086 or 3087). The buttons are 3083, 3084 and Cancel.</extracomment>
+        <translation>Ein Speichern von %1 wurde abgebrochen, und sein Journal %2 kann nicht sicher angewendet werden: %3.
+Das abgebrochene Speichern trotzdem rückgängig machen, oder die Datei so lassen und das Journal entfernen? Bis du dich entscheidest, kann die Datei nicht gespeichert werden.</translation>
+    </message>
+    <message id="3083">
+        <source>Undo the interrupted save</source>
+        <extracomment>Button of question 3082: roll the interrupted save back.</extracomment>
+        <translation>Abgebrochenes Speichern rückgängig machen</translation>
+    </message>
+    <message id="3084">
+        <source>Keep the file, remove the journal</source>
+        <extracomment>Button of question 3082: keep the file and remove the journal.</extracomment>
+        <translation>Datei behalten, Journal entfernen</translation>
+    </message>
+    <message id="3085">
+        <source>Kestrel cannot use its folder of journals %2: %3.
+Whether a save of %1 was interrupted cannot be told. The file can be read, but it cannot be saved until that folder can be used.</source>
+        <extracomment>Message box when the folder of journals cannot be used. %1 is the ROM&apos;s path, %2 the folder&apos;s path, %3 why (3091 or 3092).</extracomment>
+        <translation>Kestrel kann seinen Ordner für Journale %2 nicht verwenden: %3.
+Ob ein Speichern von %1 abgebrochen wurde, lässt sich nicht feststellen. Die Datei kann gelesen, aber erst gespeichert werden, wenn dieser Ordner verwendet werden kann.</translation>
+    </message>
+    <message id="3086">
+        <source>the file was changed after the save was interrupted (its change time, size, header or bytes say so)</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file changed since the save was interrupted.</extracomment>
+        <translation>die Datei wurde nach dem Abbruch des Speicherns geändert (das sagen ihre Änderungszeit, Größe, Kopfdaten oder Bytes)</translation>
+    </message>
+    <message id="3087">
+        <source>its file system keeps no creation times, so Kestrel cannot tell whether it is still the same file</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file system cannot tell files apart.</extracomment>
+        <translation>sein Dateisystem speichert keine Erstellungszeiten, daher kann Kestrel nicht feststellen, ob es noch dieselbe Datei ist</translation>
+    </message>
+    <message id="3088">
+        <source>it is not Kestrel&apos;s own journal: it is a link, has several names, belongs to another user or others may write it</source>
+        <extracomment>Why a journal is left alone (in 3046): it is not Kestrel&apos;s own file.</extracomment>
+        <translation>es ist kein eigenes Journal von Kestrel: Es ist eine Verknüpfung, hat mehrere Namen, gehört einem anderen Benutzer oder andere dürfen es schreiben</translation>
+    </message>
+    <message id="3089">
+        <source>it is damaged or not a journal of Kestrel</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>es ist beschädigt oder kein Journal von Kestrel</translation>
+    </message>
+    <message id="3090">
+        <source>it cannot be read</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message id="3091">
+        <source>it is not your own folder, it is a link, or others may write it</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>es ist nicht dein eigener Ordner, es ist eine Verknüpfung, oder andere dürfen darin schreiben</translation>
+    </message>
+    <message id="3092">
+        <source>it cannot be searched</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>er kann nicht durchsucht werden</translation>
+    </message>
+    <message id="3093">
+        <source>the file cannot be opened for writing to act on it</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>die Datei kann nicht zum Schreiben geöffnet werden, um es anzuwenden</translation>
+    </message>
+    <message id="3094">
+        <source>the interrupted save had not changed the file</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>das abgebrochene Speichern hatte die Datei nicht geändert</translation>
+    </message>
+    <message id="3095">
+        <source>it belonged to a file that no longer exists</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>es gehörte zu einer Datei, die es nicht mehr gibt</translation>
+    </message>
+    <message id="3096">
+        <source>as you chose</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>wie von dir gewählt</translation>
+    </message>
+    <message id="3097">
+        <source>The file system of %1 has no locks: other programs cannot be kept out of the file while it is saved.</source>
+        <extracomment>Warning before a save on a file system without locks. %1 is the path.</extracomment>
+        <translation>Das Dateisystem von %1 hat keine Sperren: Andere Programme können während des Speicherns nicht von der Datei ferngehalten werden.</translation>
     </message>
     <message id="3048">
         <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>

@@ -476,7 +476,7 @@ Revisa el archivo y después elimina el registro para poder guardar de nuevo.</t
     <message id="3046">
         <source>The file %1 has the journal of an interrupted save that does not fit it: %2
 Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
-        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (one of 3086 to 3090, 3093), %3 the journal&apos;s path.</extracomment>
         <translation>El archivo %1 tiene el registro de un guardado interrumpido que no le corresponde: %2
 No se cambió nada. El archivo no se puede guardar hasta que se elimine el registro %3.</translation>
     </message>
@@ -484,6 +484,100 @@ No se cambió nada. El archivo no se puede guardar hasta que se elimine el regis
         <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
         <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
         <translation>El nivel y el objeto del inicial no se pueden editar en %1: otra herramienta cambió el código del juego que los contiene. Todo lo demás se puede editar y guardar.</translation>
+    </message>
+    <message id="3080">
+        <source>A save of %1 had been interrupted after it had written all its bytes. The file is kept as that save left it, and its journal %2 was removed.</source>
+        <extracomment>Message box when opening a file found that an interrupted save had written all its bytes. %1 is the path, %2 the journal&apos;s path.</extracomment>
+        <translation>Un guardado de %1 se había interrumpido después de escribir todos sus bytes. El archivo se queda como lo dejó ese guardado, y su registro %2 se ha eliminado.</translation>
+    </message>
+    <message id="3081">
+        <source>The journal %2 of an interrupted save of %1 was removed: %3. The file was not changed.</source>
+        <extracomment>Message box when opening a file removed a journal that had nothing to undo. %1 is the path, %2 the journal&apos;s path, %3 why (one of 3094 to 3096).</extracomment>
+        <translation>Se ha eliminado el registro %2 de un guardado interrumpido de %1: %3. El archivo no se ha cambiado.</translation>
+    </message>
+    <message id="3082">
+        <source>A save of %1 was interrupted, and its journal %2 cannot be applied safely: %3.
+Undo the interrupted save all the same, or keep the file as it is and remove the journal? Until you choose, the file cannot be saved.</source>
+        <extracomment>Question when opening a file whose interrupted save&apos;s journal may no longer fit it. %1 is the path, %2 the journal&apos;s path, %3 why (3086 or 3087). The buttons are 3083, 3084 and Cancel.</extracomment>
+        <translation>Un guardado de %1 se interrumpió, y su registro %2 no se puede aplicar con seguridad: %3.
+¿Deshacer de todos modos el guardado interrumpido, o dejar el archivo como está y eliminar el registro? Hasta que elijas, el archivo no se puede guardar.</translation>
+    </message>
+    <message id="3083">
+        <source>Undo the interrupted save</source>
+        <extracomment>Button of question 3082: roll the interrupted save back.</extracomment>
+        <translation>Deshacer el guardado interrumpido</translation>
+    </message>
+    <message id="3084">
+        <source>Keep the file, remove the journal</source>
+        <extracomment>Button of question 3082: keep the file and remove the journal.</extracomment>
+        <translation>Conservar el archivo, eliminar el registro</translation>
+    </message>
+    <message id="3085">
+        <source>Kestrel cannot use its folder of journals %2: %3.
+Whether a save of %1 was interrupted cannot be told. The file can be read, but it cannot be saved until that folder can be used.</source>
+        <extracomment>Message box when the folder of journals cannot be used. %1 is the ROM&apos;s path, %2 the folder&apos;s path, %3 why (3091 or 3092).</extracomment>
+        <translation>Kestrel no puede usar su carpeta de registros %2: %3.
+No se puede saber si un guardado de %1 se interrumpió. El archivo se puede leer, pero no guardar hasta que se pueda usar esa carpeta.</translation>
+    </message>
+    <message id="3086">
+        <source>the file was changed after the save was interrupted (its change time, size, header or bytes say so)</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file changed since the save was interrupted.</extracomment>
+        <translation>el archivo se cambió después de interrumpirse el guardado (lo indican su hora de cambio, su tamaño, su cabecera o sus bytes)</translation>
+    </message>
+    <message id="3087">
+        <source>its file system keeps no creation times, so Kestrel cannot tell whether it is still the same file</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file system cannot tell files apart.</extracomment>
+        <translation>su sistema de archivos no guarda fechas de creación, así que Kestrel no puede saber si sigue siendo el mismo archivo</translation>
+    </message>
+    <message id="3088">
+        <source>it is not Kestrel&apos;s own journal: it is a link, has several names, belongs to another user or others may write it</source>
+        <extracomment>Why a journal is left alone (in 3046): it is not Kestrel&apos;s own file.</extracomment>
+        <translation>no es un registro propio de Kestrel: es un enlace, tiene varios nombres, pertenece a otro usuario u otros pueden escribir en él</translation>
+    </message>
+    <message id="3089">
+        <source>it is damaged or not a journal of Kestrel</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>está dañado o no es un registro de Kestrel</translation>
+    </message>
+    <message id="3090">
+        <source>it cannot be read</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>no se puede leer</translation>
+    </message>
+    <message id="3091">
+        <source>it is not your own folder, it is a link, or others may write it</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>no es tu propia carpeta, es un enlace, u otros pueden escribir en ella</translation>
+    </message>
+    <message id="3092">
+        <source>it cannot be searched</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>no se puede examinar</translation>
+    </message>
+    <message id="3093">
+        <source>the file cannot be opened for writing to act on it</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>el archivo no se puede abrir para escribir y aplicarlo</translation>
+    </message>
+    <message id="3094">
+        <source>the interrupted save had not changed the file</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>el guardado interrumpido no había cambiado el archivo</translation>
+    </message>
+    <message id="3095">
+        <source>it belonged to a file that no longer exists</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>pertenecía a un archivo que ya no existe</translation>
+    </message>
+    <message id="3096">
+        <source>as you chose</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>como elegiste</translation>
+    </message>
+    <message id="3097">
+        <source>The file system of %1 has no locks: other programs cannot be kept out of the file while it is saved.</source>
+        <extracomment>Warning before a save on a file system without locks. %1 is the path.</extracomment>
+        <translation>El sistema de archivos de %1 no tiene bloqueos: no se puede impedir que otros programas usen el archivo mientras se guarda.</translation>
     </message>
     <message id="3048">
         <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>

@@ -476,7 +476,7 @@ Vérifiez le fichier, puis supprimez le journal pour pouvoir enregistrer à nouv
     <message id="3046">
         <source>The file %1 has the journal of an interrupted save that does not fit it: %2
 Nothing was changed. The file cannot be saved until the journal %3 is removed.</source>
-        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (English), %3 the journal&apos;s path.</extracomment>
+        <extracomment>Message box when opening a file found a journal it cannot honour. %1 is the path, %2 the reason (one of 3086 to 3090, 3093), %3 the journal&apos;s path.</extracomment>
         <translation>Le fichier %1 a le journal d&apos;un enregistrement interrompu qui ne lui correspond pas : %2
 Rien n&apos;a été modifié. Le fichier ne peut pas être enregistré tant que le journal %3 n&apos;est pas supprimé.</translation>
     </message>
@@ -484,6 +484,100 @@ Rien n&apos;a été modifié. Le fichier ne peut pas être enregistré tant que 
         <source>The starter&apos;s level and item cannot be edited in %1: the game code that holds them was changed by another tool. Everything else can be edited and saved.</source>
         <extracomment>Warning after loading an RSE ROM whose code at the starter&apos;s level and item is not the retail one. %1 is the path.</extracomment>
         <translation>Le niveau et l&apos;objet du starter ne peuvent pas être modifiés dans %1 : le code du jeu qui les contient a été changé par un autre outil. Tout le reste peut être modifié et enregistré.</translation>
+    </message>
+    <message id="3080">
+        <source>A save of %1 had been interrupted after it had written all its bytes. The file is kept as that save left it, and its journal %2 was removed.</source>
+        <extracomment>Message box when opening a file found that an interrupted save had written all its bytes. %1 is the path, %2 the journal&apos;s path.</extracomment>
+        <translation>Un enregistrement de %1 avait été interrompu après avoir écrit tous ses octets. Le fichier est conservé tel que cet enregistrement l&apos;a laissé, et son journal %2 a été supprimé.</translation>
+    </message>
+    <message id="3081">
+        <source>The journal %2 of an interrupted save of %1 was removed: %3. The file was not changed.</source>
+        <extracomment>Message box when opening a file removed a journal that had nothing to undo. %1 is the path, %2 the journal&apos;s path, %3 why (one of 3094 to 3096).</extracomment>
+        <translation>Le journal %2 d&apos;un enregistrement interrompu de %1 a été supprimé : %3. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message id="3082">
+        <source>A save of %1 was interrupted, and its journal %2 cannot be applied safely: %3.
+Undo the interrupted save all the same, or keep the file as it is and remove the journal? Until you choose, the file cannot be saved.</source>
+        <extracomment>Question when opening a file whose interrupted save&apos;s journal may no longer fit it. %1 is the path, %2 the journal&apos;s path, %3 why (3086 or 3087). The buttons are 3083, 3084 and Cancel.</extracomment>
+        <translation>Un enregistrement de %1 a été interrompu, et son journal %2 ne peut pas être appliqué sans risque : %3.
+Annuler quand même l&apos;enregistrement interrompu, ou garder le fichier tel quel et supprimer le journal ? Tant que vous n&apos;avez pas choisi, le fichier ne peut pas être enregistré.</translation>
+    </message>
+    <message id="3083">
+        <source>Undo the interrupted save</source>
+        <extracomment>Button of question 3082: roll the interrupted save back.</extracomment>
+        <translation>Annuler l&apos;enregistrement interrompu</translation>
+    </message>
+    <message id="3084">
+        <source>Keep the file, remove the journal</source>
+        <extracomment>Button of question 3082: keep the file and remove the journal.</extracomment>
+        <translation>Garder le fichier, supprimer le journal</translation>
+    </message>
+    <message id="3085">
+        <source>Kestrel cannot use its folder of journals %2: %3.
+Whether a save of %1 was interrupted cannot be told. The file can be read, but it cannot be saved until that folder can be used.</source>
+        <extracomment>Message box when the folder of journals cannot be used. %1 is the ROM&apos;s path, %2 the folder&apos;s path, %3 why (3091 or 3092).</extracomment>
+        <translation>Kestrel ne peut pas utiliser son dossier de journaux %2 : %3.
+Impossible de savoir si un enregistrement de %1 a été interrompu. Le fichier peut être lu, mais pas enregistré tant que ce dossier ne peut pas être utilisé.</translation>
+    </message>
+    <message id="3086">
+        <source>the file was changed after the save was interrupted (its change time, size, header or bytes say so)</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file changed since the save was interrupted.</extracomment>
+        <translation>le fichier a été modifié après l&apos;interruption de l&apos;enregistrement (son heure de modification, sa taille, son en-tête ou ses octets l&apos;indiquent)</translation>
+    </message>
+    <message id="3087">
+        <source>its file system keeps no creation times, so Kestrel cannot tell whether it is still the same file</source>
+        <extracomment>Why a journal is not applied (in 3046 and 3082): the file system cannot tell files apart.</extracomment>
+        <translation>son système de fichiers ne garde pas les dates de création, Kestrel ne peut donc pas savoir s&apos;il s&apos;agit toujours du même fichier</translation>
+    </message>
+    <message id="3088">
+        <source>it is not Kestrel&apos;s own journal: it is a link, has several names, belongs to another user or others may write it</source>
+        <extracomment>Why a journal is left alone (in 3046): it is not Kestrel&apos;s own file.</extracomment>
+        <translation>ce n&apos;est pas un journal propre à Kestrel : c&apos;est un lien, il a plusieurs noms, il appartient à un autre utilisateur ou d&apos;autres peuvent y écrire</translation>
+    </message>
+    <message id="3089">
+        <source>it is damaged or not a journal of Kestrel</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>il est endommagé ou n&apos;est pas un journal de Kestrel</translation>
+    </message>
+    <message id="3090">
+        <source>it cannot be read</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message id="3091">
+        <source>it is not your own folder, it is a link, or others may write it</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>ce n&apos;est pas votre propre dossier, c&apos;est un lien, ou d&apos;autres peuvent y écrire</translation>
+    </message>
+    <message id="3092">
+        <source>it cannot be searched</source>
+        <extracomment>Why the folder of journals cannot be used (in 3085).</extracomment>
+        <translation>il ne peut pas être parcouru</translation>
+    </message>
+    <message id="3093">
+        <source>the file cannot be opened for writing to act on it</source>
+        <extracomment>Why a journal is left alone (in 3046).</extracomment>
+        <translation>le fichier ne peut pas être ouvert en écriture pour l&apos;appliquer</translation>
+    </message>
+    <message id="3094">
+        <source>the interrupted save had not changed the file</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>l&apos;enregistrement interrompu n&apos;avait pas modifié le fichier</translation>
+    </message>
+    <message id="3095">
+        <source>it belonged to a file that no longer exists</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>il appartenait à un fichier qui n&apos;existe plus</translation>
+    </message>
+    <message id="3096">
+        <source>as you chose</source>
+        <extracomment>Why a journal was removed (in 3081).</extracomment>
+        <translation>comme vous l&apos;avez choisi</translation>
+    </message>
+    <message id="3097">
+        <source>The file system of %1 has no locks: other programs cannot be kept out of the file while it is saved.</source>
+        <extracomment>Warning before a save on a file system without locks. %1 is the path.</extracomment>
+        <translation>Le système de fichiers de %1 n&apos;a pas de verrous : les autres programmes ne peuvent pas être tenus à l&apos;écart du fichier pendant son enregistrement.</translation>
     </message>
     <message id="3048">
         <source>In %1 the rival&apos;s party holds another species for %2 than the one shown (number %3). Saving writes the species shown to both places.</source>

@@ -11,19 +11,22 @@
 namespace kestrel::detail {
 
 namespace fs = std::filesystem;
+using Outcome = RecoveryNote::Outcome;
+using Reason = RecoveryNote::Reason;
 
 namespace {
 
-constexpr char kMagic[] = "KESTREL-JOURNAL1"; // 16 bytes; the digit is the format's version
+constexpr char kMagic[] = "KESTREL-JOURNAL2"; // 16 bytes; the digit is the format's version
 constexpr std::size_t kMagicLength = 16;
-constexpr std::size_t kCountAt = kMagicLength + 4 * 8 + kHeaderRunLength;
+constexpr std::size_t kCountAt = kMagicLength + 5 * 8 + kHeaderRunLength;
 constexpr std::size_t kEntriesAt = kCountAt + 4;
 constexpr std::size_t kEntryLength = 10;
 constexpr std::size_t kChecksumLength = 8;
+constexpr std::size_t kProgressLength = 16; // done (4), change time (8), check (4)
 // More than any save writes; anything longer is not a journal of ours.
 constexpr std::uint32_t kMaxEntries = 4096;
 constexpr std::uint64_t kMaxJournalBytes =
-    kEntriesAt + kMaxEntries * kEntryLength + kChecksumLength;
+    kEntriesAt + kMaxEntries * kEntryLength + kChecksumLength + kProgressLength;
 
 std::uint64_t Fnv1a(std::span<const std::uint8_t> bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -46,8 +49,253 @@ std::uint64_t GetLe(std::span<const std::uint8_t> in, std::size_t at, int bytes)
     return value;
 }
 
+std::vector<std::uint8_t> ProgressRecord(std::uint32_t done, std::uint64_t changed) {
+    std::vector<std::uint8_t> record;
+    PutLe(record, done, 4);
+    PutLe(record, changed, 8);
+    PutLe(record, Fnv1a(record) & 0xFFFFFFFFu, 4);
+    return record;
+}
+
 bool NoFile(const std::error_code& ec) {
     return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+std::string Hex(std::uint64_t value) {
+    std::string text(16, '0');
+    for (int i = 0; i < 16; ++i)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[(value >> (60 - 4 * i)) & 0xF];
+    return text;
+}
+
+RecoveryNote Note(Outcome outcome, Reason why, const fs::path& path, std::string text = {}) {
+    return {outcome, why, path, std::move(text)};
+}
+
+std::optional<RecoveryNote> FolderNote(FolderCheck check, const fs::path& folder,
+                                       const std::error_code& ec) {
+    switch (check) {
+    case FolderCheck::Own:
+    case FolderCheck::Missing:
+        return std::nullopt;
+    case FolderCheck::Unsearchable:
+        return Note(Outcome::LeftAlone, Reason::FolderUnsearchable, folder,
+                    "the folder of journals " + folder.string() +
+                        " cannot be searched: " + ec.message());
+    case FolderCheck::NotOwn:
+        break;
+    }
+    return Note(Outcome::LeftAlone, Reason::FolderNotOwn, folder,
+                "the folder of journals " + folder.string() +
+                    " is not your own, is a link, or others may write it");
+}
+
+// A journal opened by rule 6, closed when this ends.
+struct OpenJournalFile {
+    FileOps& ops;
+    fs::path path;
+    int handle = -1;
+    ~OpenJournalFile() { Close(); }
+    void Close() {
+        if (handle >= 0) {
+            std::error_code ignored;
+            ops.Close(handle, ignored);
+            handle = -1;
+        }
+    }
+    // Cancels it in place, then removes the name. A cancelled journal that a power cut
+    // brings back is removed by the next open without a word, so the folder is synced
+    // only where the cancelling failed. Errors are not reported: the file is already as
+    // it should stay. The folder passed rule 6, so the name still is this journal.
+    void Remove() {
+        std::error_code ec;
+        const std::array<std::uint8_t, kMagicLength> zeros{};
+        if (ops.WriteAt(handle, 0, zeros, ec) != zeros.size() && !ec)
+            ec = std::make_error_code(std::errc::io_error);
+        // A sync of the data alone: the file's size and blocks stay as they were synced.
+        if (!ec)
+            ops.Sync(handle, ec);
+        const bool cancelled = !ec;
+        Close(); // before the removal, which Windows needs
+        ec.clear();
+        ops.Remove(path, ec);
+        if (!ec && !cancelled)
+            ops.SyncFolder(path.parent_path(), ec);
+    }
+};
+
+std::array<std::uint8_t, kHeaderRunLength> HeaderRun(RomFile& file) {
+    std::array<std::uint8_t, kHeaderRunLength> run{};
+    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
+        file.Read(kHeaderRunOffset, run);
+    return run;
+}
+
+// Puts every old byte back where it is not there, trying all of them, then syncs.
+void RollBack(RomFile& file, const fs::path& journalPath, const JournalContent& journal,
+              const std::vector<std::uint8_t>& now) {
+    std::string failures;
+    for (std::size_t i = journal.entries.size(); i-- > 0;) {
+        if (now[i] == journal.entries[i].before)
+            continue;
+        try {
+            file.WriteByte(journal.entries[i].offset, journal.entries[i].before);
+        } catch (const RomError& e) {
+            failures += (failures.empty() ? "" : "; ") + e.detail();
+        }
+    }
+    try {
+        file.Sync();
+    } catch (const RomError& e) {
+        failures += (failures.empty() ? "" : "; ") + e.detail();
+    }
+    if (!failures.empty())
+        throw RomError(RomError::Kind::RestoreFailed, file.path(),
+                       "undoing an interrupted save: " + failures + "; the journal " +
+                           journalPath.string() + " stays for the next open");
+}
+
+// Rules 6 to 11, or the user's choice.
+RecoveryNote Act(RomFile& file, const SavePositions& positions,
+                 std::optional<JournalChoice> choice) {
+    FileOps& ops = file.ops();
+    const fs::path folder = JournalFolder();
+    if (folder.empty())
+        return {};
+    std::error_code ec;
+    const FolderCheck check = ops.CheckFolder(folder, ec);
+    if (check == FolderCheck::Missing)
+        return {};
+    if (auto problem = FolderNote(check, folder, ec))
+        return *problem;
+
+    const FileStatus status = file.Status();
+    OpenJournalFile journalFile{ops, JournalPath(status.identity)};
+    const fs::path& path = journalFile.path;
+    const auto leave = [&](Reason why, const std::string& text) {
+        return Note(Outcome::LeftAlone, why, path, text);
+    };
+    journalFile.handle = ops.OpenJournal(path, ec);
+    if (journalFile.handle < 0) {
+        if (NoFile(ec))
+            return {};
+        if (ec == std::errc::too_many_symbolic_link_levels)
+            return leave(Reason::NotOwnJournal, "it is a symbolic link");
+        if (ec == NotRegularFileError())
+            return leave(Reason::NotOwnJournal, "it is not a regular file");
+        return leave(Reason::Unreadable, "it cannot be read: " + ec.message());
+    }
+    const FileStatus own = ops.Status(journalFile.handle, ec);
+    if (ec)
+        return leave(Reason::Unreadable, "it cannot be read: " + ec.message());
+    if (!own.identity.ownedByUser)
+        return leave(Reason::NotOwnJournal, "it belongs to another user");
+    if (own.links != 1)
+        return leave(Reason::NotOwnJournal, "it has more than one name");
+    if (own.othersMayWrite)
+        return leave(Reason::NotOwnJournal, "others may write it");
+    if (choice == JournalChoice::Keep) {
+        journalFile.Remove();
+        return Note(Outcome::Removed, Reason::ByChoice, path, "as you chose");
+    }
+    if (own.size > kMaxJournalBytes)
+        return leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(own.size));
+    if (ops.ReadAt(journalFile.handle, 0, bytes, ec) != bytes.size() || ec)
+        return leave(Reason::Unreadable,
+                     "it cannot be read: " + (ec ? ec.message() : std::string("it is shorter")));
+
+    JournalContent journal;
+    switch (DecodeJournal(bytes, journal)) {
+    case JournalState::Incomplete:
+        journalFile.Remove();
+        return Note(Outcome::Removed, Reason::NothingChanged, path,
+                    "it was cancelled, or cut short before the file was changed");
+    case JournalState::Foreign:
+        return leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
+    case JournalState::Complete:
+        break;
+    }
+    if (journal.identity.device != status.identity.device ||
+        journal.identity.index != status.identity.index)
+        return leave(Reason::NotKestrels, "it names another file");
+    const bool birthsKnown = journal.identity.birth != 0 && status.identity.birth != 0;
+    if (birthsKnown && journal.identity.birth != status.identity.birth) {
+        if (choice)
+            return leave(Reason::NotKestrels, "it was written for a file that no longer exists");
+        journalFile.Remove();
+        return Note(Outcome::Removed, Reason::FileGone, path,
+                    "it was written for a file that no longer exists");
+    }
+    // Another header may be another build, whose positions the journal does not list.
+    if (!choice && HeaderRun(file) != journal.header)
+        return leave(Reason::MayHaveChanged, "the file's header changed since");
+    const std::set<std::uint64_t> saved = positions(file);
+    std::set<std::uint64_t> seen;
+    std::vector<std::uint64_t> offsets;
+    for (const JournalEntry& entry : journal.entries) {
+        if (saved.count(entry.offset) == 0 || !seen.insert(entry.offset).second)
+            return leave(Reason::NotKestrels,
+                         "it lists positions that a save of this file does not write");
+        offsets.push_back(entry.offset);
+    }
+    const std::uint64_t highest = offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
+    if (!offsets.empty() && highest >= file.size()) {
+        if (choice)
+            throw RomError(RomError::Kind::TooShort, file.path(),
+                           "the journal " + path.string() + " needs byte " +
+                               std::to_string(highest) + ", the file has " +
+                               std::to_string(file.size()) + " bytes");
+        return leave(Reason::MayHaveChanged, "the file changed size since");
+    }
+    const std::vector<std::uint8_t> now = ReadInRuns(file, offsets);
+    if (choice == JournalChoice::Undo) {
+        RollBack(file, path, journal, now);
+        journalFile.Remove();
+        return Note(Outcome::Undone, Reason::ByChoice, path);
+    }
+
+    // The prefixes of the journal's order that fit the bytes: [first, last].
+    const std::size_t n = journal.entries.size();
+    std::size_t first = 0, last = n;
+    bool neither = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const JournalEntry& entry = journal.entries[i];
+        neither = neither || (now[i] != entry.before && now[i] != entry.after);
+        if (now[i] != entry.before)
+            first = i + 1;
+        if (now[i] != entry.after && last == n)
+            last = i;
+    }
+    if (neither)
+        return leave(Reason::MayHaveChanged,
+                     "its positions hold bytes that are neither the old nor the new ones");
+    if (first == 0) { // rule 9: nothing of the save reached the file
+        journalFile.Remove();
+        return Note(Outcome::Removed, Reason::NothingChanged, path,
+                    "the save was cut short before it changed the file");
+    }
+    if (last == n) { // rule 9: all of it did
+        file.Sync();
+        journalFile.Remove();
+        return Note(Outcome::Finished, Reason::None, path);
+    }
+    if (!birthsKnown)
+        return leave(Reason::CannotTellFiles,
+                     "this file system keeps no creation times, so a file that replaced "
+                     "the one of the journal cannot be told from it");
+    if (status.size != journal.size)
+        return leave(Reason::MayHaveChanged, "the file changed size since");
+    const auto fits = [&](std::size_t done) { return first <= done && done <= last; };
+    const bool asLeft = (fits(journal.done) && status.changed == journal.doneChanged) ||
+                        fits(std::size_t{journal.done} + 1);
+    if (!asLeft)
+        return leave(Reason::MayHaveChanged,
+                     "the file was changed after the save was cut short (its change time "
+                     "or its bytes say so)");
+    RollBack(file, path, journal, now); // rule 10
+    journalFile.Remove();
+    return Note(Outcome::Undone, Reason::None, path);
 }
 
 // As text: a path joined step by step is split anew at each step.
@@ -70,79 +318,6 @@ fs::path::string_type StateFolder() {
 #endif
 }
 
-// Removes a journal and syncs its folder, so that a journal acted on does not come back
-// after a power cut; where the removal fails, spoils its first bytes so that it reads as
-// cancelled. Errors are not reported: the ROM is already as it should stay.
-void RemoveJournal(FileOps& ops, const fs::path& path) {
-    std::error_code ec;
-    ops.Remove(path, ec);
-    if (!ec) {
-        ops.SyncFolder(path.parent_path(), ec);
-        return;
-    }
-    ec.clear();
-    const int handle = ops.Open(path, true, ec);
-    if (handle < 0)
-        return;
-    const std::array<std::uint8_t, kMagicLength> zeros{};
-    ops.WriteAt(handle, 0, zeros, ec);
-    ops.Sync(handle, ec);
-    ops.Close(handle, ec);
-}
-
-std::array<std::uint8_t, kHeaderRunLength> HeaderRun(RomFile& file) {
-    std::array<std::uint8_t, kHeaderRunLength> run{};
-    if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
-        file.Read(kHeaderRunOffset, run);
-    return run;
-}
-
-// Why the journal cannot be honoured for this file; empty when it can.
-std::string Mismatch(RomFile& file, const JournalContent& journal, const SavePositions& positions,
-                     std::vector<std::uint8_t>& now) {
-    if (!(file.Identity() == journal.identity) || file.size() != journal.size)
-        return "it was written for another file";
-    if (HeaderRun(file) != journal.header)
-        return "the file's header changed since";
-    const std::set<std::uint64_t> own = positions(file);
-    std::set<std::uint64_t> seen;
-    std::vector<std::uint64_t> offsets;
-    for (const JournalEntry& entry : journal.entries) {
-        if (own.count(entry.offset) == 0 || !seen.insert(entry.offset).second)
-            return "it lists positions that a save of this build does not write";
-        offsets.push_back(entry.offset);
-    }
-    now = ReadInRuns(file, offsets);
-    for (std::size_t i = 0; i < offsets.size(); ++i)
-        if (now[i] != journal.entries[i].before && now[i] != journal.entries[i].after)
-            return "the file was changed by another program since";
-    return {};
-}
-
-// Puts every old byte back, trying all of them, then syncs.
-void RollBack(RomFile& file, const fs::path& journalPath, const JournalContent& journal,
-              const std::vector<std::uint8_t>& now) {
-    std::string failures;
-    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
-        if (now[i] == journal.entries[i].before)
-            continue;
-        try {
-            file.WriteByte(journal.entries[i].offset, journal.entries[i].before);
-        } catch (const RomError& e) {
-            failures += (failures.empty() ? "" : "; ") + e.detail();
-        }
-    }
-    try {
-        file.Sync();
-    } catch (const RomError& e) {
-        failures += (failures.empty() ? "" : "; ") + e.detail();
-    }
-    if (!failures.empty())
-        throw RomError(RomError::Kind::RestoreFailed, file.path(),
-                       "undoing an interrupted save: " + failures + "; the journal " +
-                           journalPath.string() + " stays for the next open");
-}
-
 } // namespace
 
 std::vector<std::uint8_t> EncodeJournal(const JournalContent& content) {
@@ -151,6 +326,7 @@ std::vector<std::uint8_t> EncodeJournal(const JournalContent& content) {
     PutLe(out, content.identity.index, 8);
     PutLe(out, content.identity.birth, 8);
     PutLe(out, content.size, 8);
+    PutLe(out, content.changed, 8);
     out.insert(out.end(), content.header.begin(), content.header.end());
     PutLe(out, content.entries.size(), 4);
     for (const JournalEntry& entry : content.entries) {
@@ -159,6 +335,8 @@ std::vector<std::uint8_t> EncodeJournal(const JournalContent& content) {
         out.push_back(entry.after);
     }
     PutLe(out, Fnv1a(out), 8);
+    const auto progress = ProgressRecord(content.done, content.doneChanged);
+    out.insert(out.end(), progress.begin(), progress.end());
     return out;
 }
 
@@ -174,144 +352,109 @@ JournalState DecodeJournal(std::span<const std::uint8_t> bytes, JournalContent& 
     const std::uint64_t count = GetLe(bytes, kCountAt, 4);
     if (count > kMaxEntries)
         return JournalState::Foreign;
-    const std::size_t whole =
+    const std::size_t body =
         kEntriesAt + static_cast<std::size_t>(count) * kEntryLength + kChecksumLength;
-    if (bytes.size() < whole)
+    if (bytes.size() < body + kProgressLength)
         return JournalState::Incomplete;
-    if (bytes.size() > whole ||
-        GetLe(bytes, whole - kChecksumLength, 8) != Fnv1a(bytes.first(whole - kChecksumLength)))
+    if (bytes.size() > body + kProgressLength ||
+        GetLe(bytes, body - kChecksumLength, 8) != Fnv1a(bytes.first(body - kChecksumLength)))
         return JournalState::Foreign;
 
     out.identity.device = GetLe(bytes, kMagicLength, 8);
     out.identity.index = GetLe(bytes, kMagicLength + 8, 8);
     out.identity.birth = GetLe(bytes, kMagicLength + 16, 8);
     out.size = GetLe(bytes, kMagicLength + 24, 8);
-    std::copy_n(bytes.begin() + kMagicLength + 32, kHeaderRunLength, out.header.begin());
+    out.changed = GetLe(bytes, kMagicLength + 32, 8);
+    std::copy_n(bytes.begin() + kMagicLength + 40, kHeaderRunLength, out.header.begin());
     out.entries.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = kEntriesAt + i * kEntryLength;
         out.entries.push_back({GetLe(bytes, at, 8), bytes[at + 8], bytes[at + 9]});
     }
+    const auto done = static_cast<std::uint32_t>(GetLe(bytes, body, 4));
+    const std::uint64_t changed = GetLe(bytes, body + 4, 8);
+    const bool whole = GetLe(bytes, body + 12, 4) ==
+                       (Fnv1a(bytes.subspan(body, 12)) & 0xFFFFFFFFu);
+    out.done = whole && done <= count ? done : 0;
+    out.doneChanged = whole && done <= count ? changed : out.changed;
     return JournalState::Complete;
 }
 
-fs::path JournalBeside(const fs::path& rom) {
-    fs::path journal = rom;
-    journal += ".kestrel-journal";
-    return journal;
+fs::path JournalFolder() {
+    return fs::path(StateFolder());
 }
 
-// The ROM's path as the state folder's journal is named after: absolute and normal, so
-// that every spelling of one path names one journal.
-fs::path::string_type NormalAbsolute(const fs::path& rom) {
-#ifndef _WIN32
-    // Most paths are absolute and normal already; telling so costs far less than the
-    // normalising, which builds the path anew component by component.
-    const std::string& native = rom.native();
-    bool normal = native.starts_with('/');
-    for (std::size_t at = 0; normal && at < native.size();) {
-        const std::size_t next = std::min(native.find('/', at + 1), native.size());
-        const std::string_view part(native.data() + at + 1, next - at - 1);
-        normal = !(part.empty() && next < native.size()) && part != "." && part != "..";
-        at = next;
-    }
-    if (normal)
-        return native;
-#endif
-    std::error_code ec;
-    return fs::absolute(rom, ec).lexically_normal().native();
-}
-
-fs::path JournalInStateFolder(const fs::path& rom) {
+fs::path JournalPath(const FileIdentity& identity) {
     fs::path::string_type file = StateFolder();
-    if (file.empty())
-        return {};
-    const fs::path::string_type absolute = NormalAbsolute(rom);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(absolute.data());
-    const std::uint64_t hash =
-        Fnv1a(std::span(data, absolute.size() * sizeof(fs::path::value_type)));
-    // The hash tells files apart; the name, shortened, tells a person which ROM it was.
     file += fs::path::preferred_separator;
-    for (int i = 0; i < 16; ++i)
-        file += static_cast<fs::path::value_type>("0123456789abcdef"[(hash >> (60 - 4 * i)) & 0xF]);
-    file += static_cast<fs::path::value_type>('-');
-    file += rom.filename().native().substr(0, 80);
-    for (const char c : std::string_view(".kestrel-journal"))
+    for (const char c : Hex(identity.device) + "-" + Hex(identity.index) + ".kestrel-journal")
         file += static_cast<fs::path::value_type>(c);
     return fs::path(std::move(file));
 }
 
-bool JournalPresent(FileOps& ops, const fs::path& rom) {
+bool JournalPresent(FileOps& ops, const FileIdentity& identity) {
+    if (StateFolder().empty())
+        return false;
     // Something that cannot be looked at may be a journal: the recovery tells what.
     std::error_code ec;
-    if (ops.Exists(JournalBeside(rom), ec))
-        return true;
-    const fs::path state = JournalInStateFolder(rom);
-    return !state.empty() && ops.Exists(state, ec);
+    return ops.Exists(JournalPath(identity), ec);
+}
+
+std::optional<RecoveryNote> FolderProblem(FileOps& ops) {
+    const fs::path folder = JournalFolder();
+    if (folder.empty())
+        return std::nullopt;
+    std::error_code ec;
+    const FolderCheck check = ops.CheckFolder(folder, ec);
+    return FolderNote(check, folder, ec);
 }
 
 SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent& content)
     : ops_(ops) {
-    const std::vector<std::uint8_t> bytes = EncodeJournal(content);
-    std::string besideWhy, stateWhy;
-    const fs::path beside = JournalBeside(rom);
-    if (TryWrite(beside, bytes, besideWhy)) {
-        path_ = beside;
-        return;
-    }
-    const fs::path state = JournalInStateFolder(rom);
-    if (!besideWhy.starts_with("exists") && !state.empty()) {
-        std::error_code ec;
-        if (fs::create_directories(state.parent_path(), ec))
-            fs::permissions(state.parent_path(), fs::perms::owner_all, ec);
-        if (TryWrite(state, bytes, stateWhy)) {
-            path_ = state;
-            return;
-        }
-    }
-    throw RomError(RomError::Kind::NotWritten, rom,
-                   "the journal " + beside.string() + " could not be written: " + besideWhy +
-                       (stateWhy.empty() ? "" : "; nor " + state.string() + ": " + stateWhy));
-}
-
-bool SaveJournal::TryWrite(const fs::path& path, std::span<const std::uint8_t> bytes,
-                           std::string& why) {
+    const auto refuse = [&](const std::string& why) {
+        throw RomError(RomError::Kind::NotWritten, rom, why);
+    };
+    const fs::path folder = JournalFolder();
+    if (folder.empty())
+        refuse("no folder for the journal is known (HOME is not set)");
     std::error_code ec;
-    int handle = ops_.Create(path, ec);
-    if (handle < 0) {
-        why = ec == std::errc::file_exists ? "exists already (from an earlier save)" : ec.message();
-        return false;
+    FolderCheck check = ops_.CheckFolder(folder, ec);
+    if (check == FolderCheck::Missing) {
+        fs::create_directories(folder.parent_path(), ec);
+        ec.clear();
+        if (fs::create_directory(folder, ec))
+            fs::permissions(folder, fs::perms::owner_all, ec);
+        ec.clear();
+        check = ops_.CheckFolder(folder, ec);
     }
-    // Closed whatever happens, as a process's handles are when it ends.
-    struct Closer {
-        FileOps& ops;
-        int& handle;
-        ~Closer() {
-            if (handle >= 0) {
-                std::error_code ignored;
-                ops.Close(handle, ignored);
-            }
-        }
-    } closer{ops_, handle};
+    if (check == FolderCheck::Missing)
+        refuse("the folder of journals " + folder.string() + " cannot be made");
+    if (const auto problem = FolderNote(check, folder, ec))
+        refuse(problem->reason);
+
+    path_ = JournalPath(content.identity);
+    const std::vector<std::uint8_t> bytes = EncodeJournal(content);
+    progressAt_ = bytes.size() - kProgressLength;
+    int handle = ops_.Create(path_, ec);
+    if (handle < 0)
+        refuse("the journal " + path_.string() + " could not be written: " +
+               (ec == std::errc::file_exists ? std::string("a journal of this file exists already")
+                                             : ec.message()));
     const std::size_t done = ops_.WriteAt(handle, 0, bytes, ec);
     if (!ec && done != bytes.size())
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
         ops_.Sync(handle, ec);
     if (!ec)
-        ops_.SyncFolder(path.parent_path(), ec);
+        ops_.SyncFolder(folder, ec);
     if (ec) {
-        why = ec.message();
         std::error_code ignored;
         ops_.Close(handle, ignored);
-        handle = -1;
-        ops_.Remove(path, ignored);
-        return false;
+        ops_.Remove(path_, ignored);
+        refuse("the journal " + path_.string() + " could not be written: " + ec.message());
     }
-    // Kept open for cancelling it in place at the end.
+    // Kept open for its progress and for cancelling it in place at the end.
     handle_ = handle;
-    handle = -1;
-    return true;
 }
 
 SaveJournal::~SaveJournal() {
@@ -321,85 +464,29 @@ SaveJournal::~SaveJournal() {
     }
 }
 
-void SaveJournal::Discard() {
-    std::error_code ec;
-    const std::array<std::uint8_t, kMagicLength> zeros{};
-    if (ops_.WriteAt(handle_, 0, zeros, ec) != zeros.size() && !ec)
-        ec = std::make_error_code(std::errc::io_error);
-    // A sync of the data alone: the file's size and blocks stay as they were synced.
-    if (!ec)
-        ops_.Sync(handle_, ec);
+void SaveJournal::Progress(std::uint32_t done, std::uint64_t changed) {
     std::error_code ignored;
-    ops_.Close(handle_, ignored); // closed before the removal, which Windows needs
+    ops_.WriteAt(handle_, progressAt_, ProgressRecord(done, changed), ignored);
+}
+
+void SaveJournal::Discard() {
+    OpenJournalFile journal{ops_, path_, handle_};
     handle_ = -1;
-    if (ec) {
-        RemoveJournal(ops_, path_);
-        return;
-    }
-    // Should this fail, the journal stays cancelled and the next open removes it.
-    ops_.Remove(path_, ignored);
+    journal.Remove();
 }
 
 RecoveryNote RecoverInterruptedSave(RomFile& file, const SavePositions& positions) {
-    FileOps& ops = file.ops();
-    RecoveryNote note;
-    for (const fs::path& path : {JournalBeside(file.path()), JournalInStateFolder(file.path())}) {
-        if (path.empty())
-            continue;
-        const auto leave = [&](const std::string& why) {
-            note = {RecoveryNote::Outcome::LeftAlone, path, why};
-        };
-        std::error_code ec;
-        // A look at the name is cheaper than an open that fails, and nearly always
-        // finds nothing.
-        if (!ops.Exists(path, ec))
-            continue;
-        ec.clear();
-        const int handle = ops.Open(path, false, ec);
-        if (handle < 0) {
-            if (!NoFile(ec))
-                leave("it cannot be read: " + ec.message());
-            continue;
-        }
-        const FileIdentity owner = ops.Identity(handle, ec);
-        const std::uint64_t size = ec ? 0 : ops.Size(handle, ec);
-        std::vector<std::uint8_t> bytes;
-        if (!ec && owner.ownedByUser && size <= kMaxJournalBytes) {
-            bytes.resize(static_cast<std::size_t>(size));
-            if (ops.ReadAt(handle, 0, bytes, ec) != bytes.size() && !ec)
-                ec = std::make_error_code(std::errc::io_error);
-        }
-        std::error_code ignored;
-        ops.Close(handle, ignored);
-        if (ec) {
-            leave("it cannot be read: " + ec.message());
-            continue;
-        }
-        if (!owner.ownedByUser) {
-            leave("it belongs to another user");
-            continue;
-        }
-        JournalContent journal;
-        switch (size > kMaxJournalBytes ? JournalState::Foreign : DecodeJournal(bytes, journal)) {
-        case JournalState::Incomplete:
-            RemoveJournal(ops, path);
-            continue;
-        case JournalState::Foreign:
-            leave("it is damaged or not a journal of Kestrel");
-            continue;
-        case JournalState::Complete:
-            break;
-        }
-        std::vector<std::uint8_t> now;
-        if (const std::string why = Mismatch(file, journal, positions, now); !why.empty()) {
-            leave(why);
-            continue;
-        }
-        RollBack(file, path, journal, now);
-        RemoveJournal(ops, path);
-        if (note.outcome == RecoveryNote::Outcome::None)
-            note = {RecoveryNote::Outcome::Undone, path, {}};
-    }
+    return Act(file, positions, std::nullopt);
+}
+
+RecoveryNote SettleInterruptedSave(RomFile& file, const SavePositions& positions,
+                                   JournalChoice choice) {
+    const RecoveryNote note = Act(file, positions, choice);
+    if (note.outcome == Outcome::None)
+        throw RomError(RomError::Kind::JournalKept, file.path(), "no journal of it was found");
+    if (note.outcome == Outcome::LeftAlone)
+        throw RomError(RomError::Kind::JournalKept, file.path(),
+                       note.journal.string() + ": " + note.reason);
     return note;
 }
 

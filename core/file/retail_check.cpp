@@ -17,9 +17,11 @@ namespace kestrel {
 
 namespace {
 
-// Big enough that the system's read costs little beside the CRC, small enough to stay in
-// the processor's cache between the read and the CRC.
-constexpr std::size_t kPiece = std::size_t{1} << 20;
+// Measured fastest for a whole process on a 16 MiB image: big enough that each read's own
+// cost is small beside the copy, small enough that the copy stays in the processor's
+// nearest cache for the CRC and the buffer is few pages to fault in (1 MiB took 1.15
+// times as long, 256 KiB 1.08 times, 16 KiB 1.2 times).
+constexpr std::size_t kPiece = std::size_t{64} << 10;
 
 // The bytes a retail image of this build holds at Kestrel's positions, by offset.
 std::map<std::uint64_t, std::uint8_t> RetailBytes(detail::RomFile& file, const RomHeader& header,
@@ -47,26 +49,52 @@ std::map<std::uint64_t, std::uint8_t> RetailBytes(detail::RomFile& file, const R
     return bytes;
 }
 
+// The CRC32 of the whole file, the holes of a sparse file taken as zeros without reading
+// them; nothing when `stop` was requested on the way.
+std::optional<std::uint32_t> WholeFileCrc(detail::RomFile& file, const std::stop_token& stop) {
+    const std::uint64_t size = file.size();
+    std::vector<std::uint8_t> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
+    std::uint32_t crc = 0;
+    for (std::uint64_t at = 0; at < size;) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        const detail::FileOps::DataRun data = file.DataFrom(at);
+        crc = Crc32Zeros(data.begin - at, crc);
+        for (at = data.begin; at < data.end;) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            const auto length =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, data.end - at));
+            const std::span<std::uint8_t> bytes(piece.data(), length);
+            file.Read(at, bytes);
+            crc = Crc32(bytes, crc);
+            at += length;
+        }
+    }
+    return crc;
+}
+
 } // namespace
 
 std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
-                                       std::span<const RetailImage> table, std::stop_token stop) {
-    return detail::CheckRetailWith(detail::SystemFileOps(), path, table, std::move(stop));
+                                       std::span<const RetailImage> table, std::stop_token stop,
+                                       RetailRead read) {
+    return detail::CheckRetailWith(detail::SystemFileOps(), path, table, std::move(stop), read);
 }
 
 namespace detail {
 
 std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
                                            std::span<const RetailImage> table,
-                                           std::stop_token stop) {
+                                           std::stop_token stop, RetailRead read) {
     RomFile file(ops, path, false);
-    std::optional<RetailCheck> check = CheckRetailIn(file, table, std::move(stop));
+    std::optional<RetailCheck> check = CheckRetailIn(file, table, std::move(stop), read);
     file.Close();
     return check;
 }
 
 std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
-                                         std::stop_token stop) {
+                                         std::stop_token stop, RetailRead read) {
     const RomHeader header = HeaderFrom(file);
     std::vector<const RetailImage*> rows;
     for (const RetailImage& image : table)
@@ -74,33 +102,18 @@ std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailIm
             rows.push_back(&image);
 
     const std::uint64_t size = file.size();
-    // Per row, the retail byte at each of Kestrel's positions; the file's own bytes there
-    // are picked up on the way through the file.
-    std::vector<std::map<std::uint64_t, std::uint8_t>> retail;
-    std::map<std::uint64_t, std::uint8_t> found;
-    for (const RetailImage* row : rows) {
-        retail.push_back(row->fields ? RetailBytes(file, header, *row->fields)
-                                     : std::map<std::uint64_t, std::uint8_t>{});
-        for (const auto& [offset, value] : retail.back())
-            if (offset < size)
-                found.emplace(offset, 0);
+    if (read == RetailRead::WhenItCanMatch &&
+        std::none_of(rows.begin(), rows.end(),
+                     [size](const RetailImage* row) { return row->size == size; })) {
+        RetailCheck unknown;
+        unknown.crc32Known = false;
+        return unknown;
     }
-
     RetailCheck check;
-    std::vector<std::uint8_t> piece(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
-    auto next = found.begin();
-    for (std::uint64_t at = 0; at < size;) {
-        if (stop.stop_requested())
-            return std::nullopt;
-        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size - at));
-        const std::span<std::uint8_t> bytes(piece.data(), length);
-        file.Read(at, bytes);
-        check.crc32 = Crc32(bytes, check.crc32);
-        for (; next != found.end() && next->first < at + length; ++next)
-            next->second = bytes[static_cast<std::size_t>(next->first - at)];
-        at += length;
-    }
+    const std::optional<std::uint32_t> crc = WholeFileCrc(file, stop);
+    if (!crc)
+        return std::nullopt;
+    check.crc32 = *crc;
 
     if (rows.empty())
         return check;
@@ -113,15 +126,28 @@ std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailIm
             return check;
         }
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::uint32_t crc = check.crc32;
-        for (const auto& [offset, value] : retail[r])
-            if (offset < size)
-                crc = Crc32AfterXor(crc, size, offset,
-                                    static_cast<std::uint8_t>(found[offset] ^ value));
-        if (rows[r]->size == size && rows[r]->crc32 == crc) {
+    // Would it be clean with Kestrel's own positions set back? They are found (the rival's
+    // trainer records searched for) and the file's bytes there read only now: a clean
+    // image needs none of it.
+    for (const RetailImage* row : rows) {
+        if (row->size != size || !row->fields)
+            continue;
+        std::vector<std::uint64_t> offsets;
+        std::vector<std::uint8_t> retail;
+        for (const auto& [offset, value] : RetailBytes(file, header, *row->fields)) {
+            if (offset < size) {
+                offsets.push_back(offset);
+                retail.push_back(value);
+            }
+        }
+        const std::vector<std::uint8_t> bytes = ReadInRuns(file, offsets);
+        std::uint32_t adjusted = check.crc32;
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            adjusted = Crc32AfterXor(adjusted, size, offsets[i],
+                                     static_cast<std::uint8_t>(bytes[i] ^ retail[i]));
+        if (row->crc32 == adjusted) {
             check.state = RetailState::KestrelFieldsChanged;
-            check.image = rows[r];
+            check.image = row;
             break;
         }
     }

@@ -12,7 +12,8 @@
 
 namespace kestrel {
 
-// Reads the whole file once, in pieces, and compares it with `table`. Kestrel's own
+// Reads the whole file once, in pieces, and compares it with `table`; the holes of a
+// sparse file are not read where the system tells where they lie. Kestrel's own
 // positions are those of every value in both RSE rival columns, C+5, and the party
 // flags of each rival trainer record that can be found. Returns nothing when `stop` was
 // requested before the end. Opens the file for reading on its own, without a lock and
@@ -22,7 +23,8 @@ namespace kestrel {
 // ReadFailed.
 std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
                                        std::span<const RetailImage> table,
-                                       std::stop_token stop = {});
+                                       std::stop_token stop = {},
+                                       RetailRead read = RetailRead::Always);
 
 namespace detail {
 class FileOps;
@@ -30,10 +32,12 @@ class RomFile;
 // CheckRetail through the given file layer.
 std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
                                            std::span<const RetailImage> table,
-                                           std::stop_token stop = {});
+                                           std::stop_token stop = {},
+                                           RetailRead read = RetailRead::Always);
 // CheckRetail of a file already open: its header and every byte read through `file`.
 std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
-                                         std::stop_token stop = {});
+                                         std::stop_token stop = {},
+                                         RetailRead read = RetailRead::Always);
 } // namespace detail
 
 } // namespace kestrel

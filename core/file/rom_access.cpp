@@ -31,6 +31,9 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     if (forWriting) {
         file_->Lock(true);
         note_ = RecoverInterruptedSave(*file_, SavePositionsOf);
+        if (note_.why == RecoveryNote::Reason::FolderUnsearchable ||
+            note_.why == RecoveryNote::Reason::FolderNotOwn)
+            throw RomError(RomError::Kind::NotWritten, path, note_.reason);
         if (note_.outcome == RecoveryNote::Outcome::LeftAlone)
             throw RomError(RomError::Kind::JournalKept, path,
                            note_.journal.string() + ": " + note_.reason);
@@ -38,7 +41,12 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
     }
     // A shared lock waits for a save by another program to end.
     file_->Lock(false);
-    if (!JournalPresent(ops, path))
+    if (auto problem = FolderProblem(ops)) {
+        note_ = *problem;
+        return;
+    }
+    const FileIdentity identity = file_->Identity();
+    if (!JournalPresent(ops, identity))
         return;
     // A journal with no save running: the save was cut short, and undoing it needs the
     // file open for writing and locked against every other reader and writer.
@@ -50,8 +58,8 @@ OpenedRom::OpenedRom(FileOps& ops, const std::filesystem::path& path, bool forWr
             throw;
         file_ = std::make_unique<RomFile>(ops, path, false);
         file_->Lock(false);
-        note_ = {RecoveryNote::Outcome::LeftAlone, JournalBeside(path),
-                 "the file cannot be opened for writing to undo it"};
+        note_ = {RecoveryNote::Outcome::LeftAlone, RecoveryNote::Reason::CannotWrite,
+                 JournalPath(identity), "the file cannot be opened for writing to act on it"};
         return;
     }
     file_->Lock(true);
@@ -84,6 +92,27 @@ std::vector<ByteWrite> PlanWith(RomFile& file, const AcceptedRom& rom, const Sta
 } // namespace
 
 } // namespace detail
+
+RecoveryNote SettleInterruptedSave(detail::FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice) {
+    detail::RomFile file(ops, path, true);
+    file.Lock(true);
+    const RecoveryNote note = detail::SettleInterruptedSave(file, detail::SavePositionsOf, choice);
+    try {
+        file.Close();
+    } catch (const RomError&) {
+        // What was written is synced.
+    }
+    return note;
+}
+
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice) {
+    return SettleInterruptedSave(detail::SystemFileOps(), path, choice);
+}
+
+bool RomAccess::lockless() const noexcept {
+    return opened_->file().lockless();
+}
 
 RomAccess::RomAccess(const std::filesystem::path& path, Mode mode)
     : RomAccess(detail::SystemFileOps(), path, mode) {}
@@ -172,8 +201,8 @@ void RomAccess::Write(const AcceptedRom& rom, const StarterValues& values,
 }
 
 std::optional<RetailCheck> RomAccess::CheckRetail(std::span<const RetailImage> table,
-                                                  std::stop_token stop) {
-    return detail::CheckRetailIn(opened_->file(), table, std::move(stop));
+                                                  std::stop_token stop, RetailRead read) {
+    return detail::CheckRetailIn(opened_->file(), table, std::move(stop), read);
 }
 
 void RomAccess::Close() {

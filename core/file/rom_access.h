@@ -26,6 +26,14 @@ class FileOps;
 class OpenedRom;
 } // namespace detail
 
+// Settles the journal of a save of the file that an open left alone (see
+// RecoveryNote::choice()), as the user chose: Undo puts the old bytes back, Keep leaves
+// the file as it is; either removes the journal. Throws RomError like a RomAccess for
+// writing, JournalKept when the journal cannot be settled so (the reason says why).
+RecoveryNote SettleInterruptedSave(const std::filesystem::path& path, JournalChoice choice);
+RecoveryNote SettleInterruptedSave(detail::FileOps& ops, const std::filesystem::path& path,
+                                   JournalChoice choice);
+
 class RomAccess {
   public:
     enum class Mode {
@@ -47,6 +55,8 @@ class RomAccess {
 
     const std::filesystem::path& path() const noexcept { return path_; }
     const RecoveryNote& recovery() const noexcept;
+    // The file system has no locks: other programs cannot be kept out while it is saved.
+    bool lockless() const noexcept;
 
     RomHeader Header();
     // The values at the positions of an accepted ROM. Throws RomError: TooShort (the
@@ -86,9 +96,10 @@ class RomAccess {
     void Write(const AcceptedRom& rom, const StarterValues& values,
                const StarterRead* loaded = nullptr, bool rivalFollows = false);
 
-    // CheckRetail of this file, read whole through this handle.
+    // CheckRetail of this file, read through this handle.
     std::optional<RetailCheck> CheckRetail(std::span<const RetailImage> table,
-                                           std::stop_token stop = {});
+                                           std::stop_token stop = {},
+                                           RetailRead read = RetailRead::Always);
 
     // Checked close; the destructor closes unchecked.
     void Close();

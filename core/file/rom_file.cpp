@@ -27,6 +27,11 @@ std::error_code NotRegularFileError() {
     return {1, category};
 }
 
+bool LocksUnsupported(const std::error_code& ec) {
+    return ec == std::errc::no_lock_available || ec == std::errc::invalid_argument ||
+           ec == std::errc::operation_not_supported || ec == std::errc::function_not_supported;
+}
+
 bool FileOps::Exists(const std::filesystem::path& path, std::error_code& ec) {
     const int handle = Open(path, false, ec);
     if (handle >= 0) {
@@ -60,13 +65,20 @@ RomFile::RomFile(FileOps& ops, const std::filesystem::path& path, bool forWritin
     std::error_code ec;
     handle_ = ops_.Open(path_, forWriting_, ec);
     if (forWriting_ && clearReadOnly && handle_ < 0 && OpenRefused(ec)) {
-        // Only a refused open of the caller's own read-only file changes its mode.
-        std::error_code cleared;
-        if (ops_.MakeWritable(path_, cleared) && !cleared) {
-            ec.clear();
-            handle_ = ops_.Open(path_, forWriting_, ec);
-        } else if (cleared) {
-            ec = cleared;
+        // The caller's own read-only file is read first; PrepareToWrite clears the mark
+        // once bytes are to be written. Anyone else's file stays refused.
+        std::error_code again;
+        const int reading = ops_.Open(path_, false, again);
+        if (reading >= 0) {
+            const FileStatus status = ops_.Status(reading, again);
+            if (!again && status.identity.ownedByUser && status.readOnly) {
+                handle_ = reading;
+                readOnlyHandle_ = true;
+                ec.clear();
+            } else {
+                std::error_code ignored;
+                ops_.Close(reading, ignored);
+            }
         }
     }
     if (handle_ < 0 || ec) {
@@ -103,12 +115,24 @@ FileIdentity RomFile::Identity() {
     return identity;
 }
 
+FileStatus RomFile::Status() {
+    std::error_code ec;
+    const FileStatus status = ops_.Status(handle_, ec);
+    if (ec)
+        throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    return status;
+}
+
 void RomFile::Lock(bool exclusive) {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         std::error_code ec;
-        if (ops_.TryLock(handle_, exclusive, ec))
+        if (ops_.TryLock(handle_, exclusive && !readOnlyHandle_, ec))
             return;
+        if (LocksUnsupported(ec)) {
+            lockless_ = true;
+            return;
+        }
         if (ec)
             throw RomError(forWriting_ ? RomError::Kind::NotWritten : RomError::Kind::ReadFailed,
                            path_, "lock: " + ec.message());
@@ -116,6 +140,49 @@ void RomFile::Lock(bool exclusive) {
             throw RomError(RomError::Kind::Busy, path_, {});
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+void RomFile::PrepareToWrite() {
+    if (!readOnlyHandle_)
+        return;
+    std::error_code ec;
+    clearedReadOnly_ = ops_.MakeWritable(path_, handle_, ec);
+    if (ec)
+        throw RomError(OpenErrorKind(ec, true), path_, "clearing read-only: " + ec.message());
+    const int writing = ops_.Open(path_, true, ec);
+    if (writing < 0) {
+        RestoreReadOnly();
+        throw RomError(OpenErrorKind(ec, true), path_, ec.message());
+    }
+    // The name may lead to another file by now; only the one that was checked is written.
+    std::error_code same;
+    const FileIdentity now = ops_.Identity(writing, same);
+    if (same || !(now == Identity())) {
+        std::error_code ignored;
+        ops_.Close(writing, ignored);
+        RestoreReadOnly();
+        throw RomError(RomError::Kind::NotWritten, path_,
+                       same ? same.message() : "another file took its name meanwhile");
+    }
+    // Its shared lock goes with the read-only handle; the exclusive one is the new handle's.
+    std::error_code ignored;
+    ops_.Close(handle_, ignored);
+    handle_ = writing;
+    readOnlyHandle_ = false;
+    try {
+        Lock(true);
+    } catch (const RomError&) {
+        RestoreReadOnly();
+        throw;
+    }
+}
+
+void RomFile::RestoreReadOnly() noexcept {
+    if (!clearedReadOnly_)
+        return;
+    clearedReadOnly_ = false;
+    std::error_code ignored;
+    ops_.MakeReadOnly(path_, handle_, ignored);
 }
 
 void RomFile::RefreshSize() {
@@ -132,6 +199,19 @@ void RomFile::RequireRange(std::uint64_t offset, std::uint64_t count) const {
         throw RomError(RomError::Kind::TooShort, path_,
                        "needs byte " + std::to_string(offset + count - 1) + ", file has " +
                            std::to_string(size_) + " bytes");
+}
+
+FileOps::DataRun FileOps::DataFrom(int, std::uint64_t offset, std::uint64_t size) {
+    return {offset, size};
+}
+
+FileOps::DataRun RomFile::DataFrom(std::uint64_t offset) {
+    FileOps::DataRun run = ops_.DataFrom(handle_, offset, size_);
+    run.end = std::min(run.end, size_);
+    run.begin = std::clamp(run.begin, offset, run.end);
+    if (run.begin == run.end && run.end < size_)
+        run = {offset, size_}; // an answer that makes no progress: read the rest
+    return run;
 }
 
 void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
@@ -153,6 +233,8 @@ std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
 
 void RomFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
     RequireRange(offset, 1);
+    PrepareToWrite();
+    clearedReadOnly_ = false; // a byte is written: the mode stays as the write needs it
     std::error_code ec;
     const std::size_t done = ops_.WriteAt(handle_, offset, std::span(&value, 1), ec);
     if (ec || done != 1)

@@ -19,11 +19,27 @@ struct FileIdentity {
     // When the file was created (nanoseconds), where the system tells: an inode number
     // freed by a deleted file and reused for a new one does not make it the same file.
     std::uint64_t birth = 0;
-    bool ownedByUser = true; // the caller's own file (always true on Windows)
+    bool ownedByUser = true; // the caller's own file
     friend bool operator==(const FileIdentity& l, const FileIdentity& r) {
         return l.device == r.device && l.index == r.index && l.birth == r.birth;
     }
 };
+
+// What a journal's checks and a save's steps need to know of an open file.
+struct FileStatus {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    // When the file's data or metadata last changed (nanoseconds): any write by any
+    // program moves it, and no program can set it back.
+    std::uint64_t changed = 0;
+    std::uint32_t links = 1;     // names the file has (hard links)
+    bool othersMayWrite = false; // group or others may write it (POSIX mode bits)
+    bool readOnly = false;       // its owner may not write it (the read-only mark)
+};
+
+// Whether a folder may hold journals: the user's own, reached without a link, and
+// writable by nobody else, so that no other user can plant, swap or remove a name in it.
+enum class FolderCheck { Own, Missing, Unsearchable, NotOwn };
 
 // The error an open reports for a folder, a device or a pipe.
 std::error_code NotRegularFileError();
@@ -40,6 +56,7 @@ public:
     virtual int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) = 0;
     virtual std::uint64_t Size(int handle, std::error_code& ec) = 0;
     virtual FileIdentity Identity(int handle, std::error_code& ec) = 0;
+    virtual FileStatus Status(int handle, std::error_code& ec) = 0;
     // Reads or writes exactly `bytes.size()` bytes at `offset`; returns the count done.
     virtual std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
                                std::error_code& ec) = 0;
@@ -49,29 +66,54 @@ public:
     virtual void Close(int handle, std::error_code& ec) = 0;
     // One attempt at an advisory lock held by the handle until it is closed (POSIX
     // open-file-description locks, Windows LockFileEx). False, without an error, when
-    // another handle holds a lock that conflicts.
+    // another handle holds a lock that conflicts; a file system without locks says
+    // so through LocksUnsupported(ec).
     virtual bool TryLock(int handle, bool exclusive, std::error_code& ec) = 0;
-    // Clears read-only the platform's way, and only on the caller's own file: POSIX
-    // adds the owner's write permission when it is missing, Windows sets the attributes
-    // to normal (clearing hidden, system and archive too) when read-only is set.
+    // Clears read-only the platform's way, and only on the caller's own file open as
+    // `handle` at `path`: POSIX adds the owner's write permission through the handle,
+    // Windows sets the attributes to normal (clearing hidden, system and archive too).
     // Returns whether anything changed; permission_denied for another user's file.
-    virtual bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) = 0;
+    virtual bool MakeWritable(const std::filesystem::path& path, int handle,
+                              std::error_code& ec) = 0;
+    // Sets the mark again where MakeWritable cleared it and then nothing was written.
+    virtual void MakeReadOnly(const std::filesystem::path& path, int handle,
+                              std::error_code& ec) = 0;
 
     // The journal: created exclusively (never over an existing file) for writing,
     // readable by its owner alone; removed; and its folder synced so that the creation
     // or removal lasts.
     virtual int Create(const std::filesystem::path& path, std::error_code& ec) = 0;
-    // Whether anything lies at `path`, a link followed as Open follows it: false only
-    // when nothing is there; any other failure sets `ec` and returns true (something
+    // Opens an existing journal for reading and writing, never through a link (a
+    // symbolic link or a reparse point at `path` fails with
+    // too_many_symbolic_link_levels) and never anything but a regular file.
+    virtual int OpenJournal(const std::filesystem::path& path, std::error_code& ec) = 0;
+    // Looks at a folder without following a link at its name. Unsearchable carries the
+    // system's reason in `ec`.
+    virtual FolderCheck CheckFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+    // Whether anything lies at `path`, a link itself counting: false only when nothing
+    // is there; any other failure sets `ec` and returns true (something
     // may be there). One system call where the platform has one; this default opens
     // and closes.
     virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
     virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
     virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+
+    // The first run of data at or after `offset` in a file of `size` bytes: the holes of a
+    // sparse file read as zeros and need not be read where the system can say where they
+    // lie. `begin` is `size` when only a hole is left. This default, for a system that
+    // cannot tell, takes everything from `offset` on as data.
+    struct DataRun {
+        std::uint64_t begin = 0, end = 0;
+    };
+    virtual DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size);
 };
 
 // The real file system of the platform.
 FileOps& SystemFileOps();
+
+// Whether a lock failed because the file system has none (NFS without its lock daemon,
+// some FUSE and network mounts), not because another program holds one.
+bool LocksUnsupported(const std::error_code& ec);
 
 // How long an open waits for another program's save to end before it gives up.
 inline constexpr std::chrono::milliseconds kLockWait{2000};
@@ -81,9 +123,10 @@ inline constexpr std::chrono::milliseconds kLockWait{2000};
 // operation does to the file goes through this one handle.
 class RomFile {
 public:
-    // For writing, an open that is refused on the caller's own read-only file clears
-    // the read-only mark and opens again (unless `clearReadOnly` is false); no mode
-    // changes before that.
+    // For writing, an open that is refused on the caller's own read-only file opens it
+    // for reading instead (unless `clearReadOnly` is false): the read-only mark is
+    // cleared by PrepareToWrite, right before the first byte is written, so that a save
+    // that writes nothing leaves the mode as it was.
     RomFile(FileOps& ops, const std::filesystem::path& path, bool forWriting,
             bool clearReadOnly = true);
     ~RomFile(); // closes without checking; Close() is the checked form
@@ -95,12 +138,31 @@ public:
     bool forWriting() const noexcept { return forWriting_; }
     FileOps& ops() const noexcept { return ops_; }
     FileIdentity Identity();
+    FileStatus Status(); // throws RomError ReadFailed
 
     // Waits up to kLockWait for the lock; throws RomError Busy when another program
-    // still holds one. Exclusive needs a file opened for writing.
+    // still holds one. Exclusive is taken as shared on a file still waiting for
+    // PrepareToWrite. On a file system without locks it goes on without one
+    // (lockless() then says so): reading never needs a lock.
     void Lock(bool exclusive);
+    bool lockless() const noexcept { return lockless_; }
+    // Whether the handle can write; false while a read-only file waits for
+    // PrepareToWrite.
+    bool writable() const noexcept { return forWriting_ && !readOnlyHandle_; }
+    // Makes the handle writable where the open left it read-only: clears the caller's
+    // own read-only mark through the handle, opens the same file (checked by identity)
+    // for writing and takes the exclusive lock on it. Throws RomError NoPermission,
+    // NotWritten, Busy; the file's bytes are unchanged.
+    void PrepareToWrite();
+    // Puts the read-only mark back where PrepareToWrite cleared it and no byte was
+    // written after all. Never throws.
+    void RestoreReadOnly() noexcept;
     // Takes the file's size again (another program may have cut it since the open).
     void RefreshSize();
+
+    // FileOps::DataFrom of this file, within its size; never fails (a file system that
+    // cannot tell gives everything from `offset` on).
+    FileOps::DataRun DataFrom(std::uint64_t offset);
 
     // Throws RomError TooShort when the run does not lie inside the file.
     void RequireRange(std::uint64_t offset, std::uint64_t count) const;
@@ -116,6 +178,9 @@ private:
     FileOps& ops_;
     std::filesystem::path path_;
     bool forWriting_;
+    bool readOnlyHandle_ = false; // for writing, but open read-only until PrepareToWrite
+    bool lockless_ = false;
+    bool clearedReadOnly_ = false; // by PrepareToWrite
     int handle_ = -1;
     std::uint64_t size_ = 0;
 };

@@ -10,6 +10,8 @@
 #include <io.h>
 #include <share.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,9 +86,58 @@ public:
             return {};
         }
         // NTFS's file index carries a sequence number that changes when the index is
-        // reused, so it tells files apart on its own.
+        // reused; the creation time is kept all the same, as POSIX keeps the birth time.
+        const std::uint64_t created =
+            (std::uint64_t{info.ftCreationTime.dwHighDateTime} << 32) |
+            info.ftCreationTime.dwLowDateTime;
         return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, 0, true};
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, created,
+                OwnedByUser(reinterpret_cast<HANDLE>(_get_osfhandle(handle)))};
+    }
+
+    // Whether the handle's file is owned by the user this process runs as.
+    static bool OwnedByUser(HANDLE file) {
+        PSID owner = nullptr;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                            nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+            return false;
+        bool own = false;
+        HANDLE token = nullptr;
+        if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+            alignas(TOKEN_USER) unsigned char buffer[256];
+            DWORD length = 0;
+            if (GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &length))
+                own = EqualSid(owner, reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid) != 0;
+            if (!own) { // files made by an administrator belong to the Administrators group
+                alignas(TOKEN_OWNER) unsigned char ownerBuffer[256];
+                if (GetTokenInformation(token, TokenOwner, ownerBuffer, sizeof ownerBuffer,
+                                        &length))
+                    own = EqualSid(owner,
+                                   reinterpret_cast<TOKEN_OWNER*>(ownerBuffer)->Owner) != 0;
+            }
+            CloseHandle(token);
+        }
+        LocalFree(descriptor);
+        return own;
+    }
+
+    FileStatus Status(int handle, std::error_code& ec) override {
+        const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+        BY_HANDLE_FILE_INFORMATION info{};
+        FILE_BASIC_INFO basic{};
+        if (!GetFileInformationByHandle(h, &info) ||
+            !GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
+            ec = WindowsError(GetLastError());
+            return {};
+        }
+        FileStatus status;
+        status.identity = Identity(handle, ec);
+        status.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+        status.changed = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart);
+        status.links = info.nNumberOfLinks;
+        status.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+        return status;
     }
 
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
@@ -154,7 +205,14 @@ public:
         return false;
     }
 
-    bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) override {
+    void MakeReadOnly(const std::filesystem::path& path, int, std::error_code& ec) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            !SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_READONLY))
+            ec = WindowsError(GetLastError());
+    }
+
+    bool MakeWritable(const std::filesystem::path& path, int, std::error_code& ec) override {
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             ec = WindowsError(GetLastError());
@@ -179,6 +237,57 @@ public:
             return -1;
         }
         return handle;
+    }
+
+    int OpenJournal(const std::filesystem::path& path, std::error_code& ec) override {
+        // The reparse point itself is opened, never what it leads to.
+        const HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            ec = WindowsError(GetLastError());
+            return -1;
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(h, &info) || GetFileType(h) != FILE_TYPE_DISK ||
+            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            ec = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                     ? std::make_error_code(std::errc::too_many_symbolic_link_levels)
+                     : NotRegularFileError();
+            CloseHandle(h);
+            return -1;
+        }
+        const int handle = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
+        if (handle < 0) {
+            ec = LastError();
+            CloseHandle(h);
+        }
+        return handle;
+    }
+
+    FolderCheck CheckFolder(const std::filesystem::path& folder, std::error_code& ec) override {
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+                return FolderCheck::Missing;
+            ec = WindowsError(error);
+            return FolderCheck::Unsearchable;
+        }
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return FolderCheck::NotOwn;
+        const HANDLE h = CreateFileW(folder.c_str(), READ_CONTROL,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                     nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            ec = WindowsError(GetLastError());
+            return FolderCheck::Unsearchable;
+        }
+        const bool own = OwnedByUser(h);
+        CloseHandle(h);
+        return own ? FolderCheck::Own : FolderCheck::NotOwn;
     }
 
     void Remove(const std::filesystem::path& path, std::error_code& ec) override {
@@ -253,6 +362,23 @@ public:
                 birth, info.st_uid == ::geteuid()};
     }
 
+    FileStatus Status(int handle, std::error_code& ec) override {
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
+            return {};
+        }
+        FileStatus status;
+        status.identity = Identity(handle, ec);
+        status.size = static_cast<std::uint64_t>(info.st_size);
+        status.changed = static_cast<std::uint64_t>(info.st_ctim.tv_sec) * 1000000000u +
+                         static_cast<std::uint64_t>(info.st_ctim.tv_nsec);
+        status.links = static_cast<std::uint32_t>(info.st_nlink);
+        status.othersMayWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        status.readOnly = (info.st_mode & S_IWUSR) == 0;
+        return status;
+    }
+
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
                        std::error_code& ec) override {
         std::size_t done = 0;
@@ -270,6 +396,20 @@ public:
             done += static_cast<std::size_t>(got);
         }
         return done;
+    }
+
+    // SEEK_DATA and SEEK_HOLE move the handle's offset, which pread does not use.
+    DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override {
+#if defined(SEEK_DATA) && defined(SEEK_HOLE)
+        const off_t data = ::lseek(handle, static_cast<off_t>(offset), SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO ? DataRun{size, size} : DataRun{offset, size};
+        const off_t hole = ::lseek(handle, data, SEEK_HOLE);
+        return {static_cast<std::uint64_t>(data),
+                hole < 0 ? size : static_cast<std::uint64_t>(hole)};
+#else
+        return {offset, size};
+#endif
     }
 
     // A file system that does honour O_NONBLOCK on a regular file (a network or user-space
@@ -331,14 +471,17 @@ public:
         return false;
     }
 
-    bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) override {
+    void MakeReadOnly(const std::filesystem::path&, int handle, std::error_code& ec) override {
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) {
+        if (::fstat(handle, &info) != 0 || ::fchmod(handle, (info.st_mode & 07777) & ~S_IWUSR) != 0)
             ec = LastError();
-            return false;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            ec = NotRegularFileError();
+    }
+
+    bool MakeWritable(const std::filesystem::path&, int handle, std::error_code& ec) override {
+        // Through the handle: the name may lead to another file by now.
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            ec = LastError();
             return false;
         }
         if ((info.st_mode & S_IWUSR) != 0)
@@ -347,7 +490,7 @@ public:
             ec = std::make_error_code(std::errc::permission_denied);
             return false;
         }
-        if (::chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR) != 0) {
+        if (::fchmod(handle, (info.st_mode & 07777) | S_IWUSR) != 0) {
             ec = LastError();
             return false;
         }
@@ -362,6 +505,42 @@ public:
         return handle;
     }
 
+    int OpenJournal(const std::filesystem::path& path, std::error_code& ec) override {
+        const int handle =
+            ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (handle < 0) {
+            ec = errno == ELOOP ? std::make_error_code(std::errc::too_many_symbolic_link_levels)
+                                : errno == EISDIR || errno == ENXIO ? NotRegularFileError()
+                                                                    : LastError();
+            return -1;
+        }
+        struct stat info {};
+        if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ec = S_ISREG(info.st_mode) ? LastError() : NotRegularFileError();
+            ::close(handle);
+            return -1;
+        }
+        return handle;
+    }
+
+    FolderCheck CheckFolder(const std::filesystem::path& folder, std::error_code& ec) override {
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) != 0) {
+            if (errno == ENOENT)
+                return FolderCheck::Missing;
+            ec = LastError();
+            return FolderCheck::Unsearchable;
+        }
+        if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+            (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return FolderCheck::NotOwn;
+        if (::access(folder.c_str(), X_OK) != 0) {
+            ec = LastError();
+            return FolderCheck::Unsearchable;
+        }
+        return FolderCheck::Own;
+    }
+
     void Remove(const std::filesystem::path& path, std::error_code& ec) override {
         if (::unlink(path.c_str()) != 0)
             ec = LastError();
@@ -369,8 +548,9 @@ public:
 
     bool Exists(const std::filesystem::path& path, std::error_code& ec) override {
         // A failed open would cost a file structure too; a look at the name costs less.
+        // A link at the name is something there, wherever it leads.
         struct stat info {};
-        if (::stat(path.c_str(), &info) == 0)
+        if (::lstat(path.c_str(), &info) == 0)
             return true;
         if (errno == ENOENT || errno == ENOTDIR)
             return false;

@@ -47,8 +47,17 @@ enum class RetailState {
 
 struct RetailCheck {
     RetailState state = RetailState::UnknownBuild;
-    std::uint32_t crc32 = 0;            // of the whole file as it is
+    std::uint32_t crc32 = 0;            // of the whole file as it is, when crc32Known
     const RetailImage* image = nullptr; // the table's row of this build; null when unknown
+    bool crc32Known = true; // false when the file was not read, as it could match no row
+};
+
+// How much of the file a check reads.
+enum class RetailRead {
+    Always,         // the whole file, so that the CRC32 is known for any file
+    WhenItCanMatch, // nothing past the header when no row of the table has the header's
+                    // build and the file's size: that file is an UnknownBuild, without a
+                    // CRC32 (a disc image dropped by mistake is not read through)
 };
 
 // "clean", "kestrel's fields changed", "modified", "unknown build".

@@ -124,7 +124,7 @@ TEST_F(CliSaving, KilledAtAnyMomentTheFileIsBeforeOrAfter) {
         ASSERT_TRUE(now == before || now == after);
         (now == before ? sawBefore : sawAfter)++;
         undone += get.err.find("an interrupted save was undone") != std::string::npos;
-        ASSERT_FALSE(fs::exists(rom.string() + ".kestrel-journal"));
+        ASSERT_FALSE(fs::exists(JournalOf(rom)));
     }
     std::printf("%d kills: %d before, %d after, %d interrupted saves undone by get\n", rounds,
                 sawBefore, sawAfter, undone);
@@ -185,7 +185,7 @@ TEST_F(CliSaving, TheNextCommandUndoesACutShortSave) {
         EXPECT_NE(result.err.find(rom.string() + ": an interrupted save was undone"),
                   std::string::npos)
             << result.err;
-        EXPECT_FALSE(fs::exists(rom.string() + ".kestrel-journal"));
+        EXPECT_FALSE(fs::exists(JournalOf(rom)));
         // Undone first; a set then makes its own change alone.
         EXPECT_EQ(ReadWholeFile(rom), std::string(command) == "set" ? setAlone : before);
         MakeEmerald(rom);
@@ -196,7 +196,8 @@ TEST_F(CliSaving, TheNextCommandUndoesACutShortSave) {
 // writes nothing.
 TEST_F(CliSaving, AJournalItCannotHonourIsLeftAlone) {
     MakeEmerald(rom);
-    const fs::path journal = rom.string() + ".kestrel-journal";
+    const fs::path journal = JournalOf(rom);
+    fs::create_directories(journal.parent_path());
     std::ofstream(journal) << "not a journal";
     const auto before = ReadWholeFile(rom);
     const Result get = RunCli(dir, {"get", rom.string()});

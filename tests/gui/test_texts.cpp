@@ -1,18 +1,25 @@
-// The main window's own texts in the six languages: access keys, file filters, the credit
-// line, through the real window.
+// The main window's own texts in the six languages: access keys (and no Alt+letter typed
+// into a field), file filters, the credit line, the refusal of an unknown file, through the
+// real window.
 #include "about_dialog.h"
+#include "kestrel_core.h"
 #include "kestrel_ui.h"
 #include "localiser.h"
 #include "rom_export.h"
+#include "synthetic_rom.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using namespace kestrel;
@@ -153,6 +160,82 @@ class TextsTest : public QObject {
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label11"))->text(), credit);
         frmAbout about(window_.get());
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label12"))->text(), credit);
+    }
+
+    // Every letter with Alt that no menu of the bar takes leaves the focused field's text
+    // as it was, in every language: a species, a level and an item field.
+    void altLettersAreNeverTyped_data() { accessKeysAreUniqueInEveryMenu_data(); }
+    void altLettersAreNeverTyped() {
+        QFETCH(Language, language);
+        SetLanguage(language);
+        testing::TempDir dir;
+        const std::filesystem::path rom = dir / "rom.gba";
+        testing::MakeRetailRom(rom, testing::EnglishEmerald());
+        testing::PutRivalRecords(rom, testing::EnglishEmerald());
+        window_ = std::make_unique<frmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->OpenRomFile(QString::fromStdString(rom.string()));
+        QStringList menuKeys;
+        for (const QAction* top : window_->findChild<QMenuBar*>()->actions())
+            menuKeys << MarkedLetters(top->text());
+        for (const char* name : {"cboList(0)", "txtRivalLevel(1)", "cboHeldItem"}) {
+            auto* field = window_->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(field && field->isEnabled(), name);
+            field->setFocus(Qt::OtherFocusReason);
+            QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+            if (!edit)
+                edit = qobject_cast<QComboBox*>(field)->lineEdit();
+            const QString before = edit->text();
+            for (char letter = 'a'; letter <= 'z'; ++letter) {
+                if (menuKeys.contains(QString(QLatin1Char(letter))))
+                    continue;
+                QTest::keyClick(field, letter, Qt::AltModifier);
+                QVERIFY2(edit->text() == before,
+                         qPrintable(QStringLiteral("%1: Alt+%2 made \"%3\" of \"%4\"")
+                                        .arg(QLatin1String(name), QString(QLatin1Char(letter)),
+                                             edit->text(), before)));
+            }
+        }
+    }
+
+    // The refusal of a file that is not a build Kestrel edits, joined as each language
+    // writes it; placeholders in the file's name and in the title come out as they are.
+    void notSupportedJoinsAsTheLanguageWrites_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("complement");
+        QTest::addColumn<QString>("text"); // <file> is the file
+        QTest::newRow("French, unknown title")
+            << Language::French << "POKEMON %1%2" << "BPEE" << true
+            << QStringLiteral("La ROM chargée n'est pas prise en charge.\n"
+                              "Kestrel ne connaît pas le titre de <file>.\n\n"
+                              "Informations ROM :\nNom : POKEMON %1%2\nCode : BPEE");
+        QTest::newRow("German, unknown code and title")
+            << Language::German << "SOMETHING   " << "XYZW" << true
+            << QStringLiteral("Das geladene ROM wird nicht unterstützt.\n"
+                              "Kestrel kennt den Spielcode von <file> nicht.\n"
+                              "Kestrel kennt den Titel von <file> nicht.\n\n"
+                              "ROM-Informationen:\nName: SOMETHING   \nCode: XYZW");
+        QTest::newRow("Spanish, no Game Boy Advance header")
+            << Language::Spanish << "hello world!" << "abcd" << false
+            << QStringLiteral("El archivo <file> no es una ROM de Game Boy Advance (no tiene una "
+                              "cabecera de cartucho válida). Abre en su lugar una ROM de Rubí, "
+                              "Zafiro, Esmeralda, Rojo Fuego o Verde Hoja.");
+    }
+    void notSupportedJoinsAsTheLanguageWrites() {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, code);
+        QFETCH(bool, complement);
+        QFETCH(QString, text);
+        SetLanguage(language);
+        const QString path = QStringLiteral("/roms/%1 %2.gba");
+        const RomHeader header{title.toStdString(), code.toStdString(), "0", complement};
+        QCOMPARE(NotSupportedText(path, header, IdentifyBuild(header, false), title, code),
+                 QString(text).replace(QStringLiteral("<file>"), QDir::toNativeSeparators(path)));
     }
 };
 

@@ -293,6 +293,7 @@ class WindowTest : public QObject {
     void init() {
         SetLanguage(Language::English);
         dir_ = std::make_unique<TempDir>();
+        UseStateFolder(dir_->path() / "state"); // the journals of the test's saves
         messages_ = std::make_unique<MessageRecorder>();
         window_ = std::make_unique<frmMain>();
         window_->show();
@@ -1123,7 +1124,7 @@ class WindowTest : public QObject {
         QCOMPARE(PeekByte(rom, b + 8), std::uint8_t{1});
     }
 
-    // A save cut short (its journal left beside the ROM, some bytes written): opening the
+    // A save cut short (its journal left behind, some bytes written): opening the
     // file undoes it and says so.
     void openingUndoesAnInterruptedSave() {
         const Build emerald = EnglishEmerald();
@@ -1141,7 +1142,7 @@ class WindowTest : public QObject {
         QVERIFY2(messages_->boxes.front().text.contains(QStringLiteral(" had been interrupted ")),
                  qPrintable(messages_->boxes.front().text));
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
     }
 
@@ -1149,7 +1150,8 @@ class WindowTest : public QObject {
     // says where the journal is, and a save is refused with nothing written.
     void aJournalThatDoesNotFitIsLeftAlone() {
         const fs::path rom = Retail(EnglishEmerald());
-        const fs::path journal = rom.string() + ".kestrel-journal";
+        const fs::path journal = JournalOf(rom);
+        fs::create_directories(journal.parent_path());
         { std::ofstream(journal) << "not a journal"; }
         const std::vector<std::uint8_t> before = ReadWholeFile(rom);
         Open(rom);
@@ -1251,7 +1253,7 @@ class WindowTest : public QObject {
         QVERIFY2(text.contains(QStringLiteral("the file is as it was before")), qPrintable(text));
         QCOMPARE(messages_->boxes.front().icon, QMessageBox::Warning);
         QVERIFY(ReadWholeFile(rom) == before);
-        QVERIFY(!fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        QVERIFY(!fs::exists(JournalOf(rom)));
 #endif
     }
 

@@ -1,5 +1,7 @@
 #include "faulty_file_ops.h"
 
+#include "file/journal.h"
+
 #include <numeric>
 
 namespace kestrel::testing {
@@ -9,6 +11,16 @@ detail::FileOps& Real() {
     return detail::SystemFileOps();
 }
 } // namespace
+
+std::filesystem::path JournalOf(const std::filesystem::path& rom) {
+    std::error_code ec;
+    const int handle = Real().Open(rom, false, ec);
+    if (handle < 0)
+        throw std::runtime_error("no file " + rom.string());
+    const detail::FileIdentity identity = Real().Identity(handle, ec);
+    Real().Close(handle, ec);
+    return detail::JournalPath(identity);
+}
 
 void FaultyFileOps::FailAt(Step step, int nth, bool andLater, std::errc error) {
     faults_[Index(step)] = Fault{true, nth, andLater, error, false};
@@ -102,7 +114,19 @@ std::uint64_t FaultyFileOps::Size(int handle, std::error_code& ec) {
 detail::FileIdentity FaultyFileOps::Identity(int handle, std::error_code& ec) {
     if (Fails(Step::Identity, handle, ec))
         return {};
-    return Real().Identity(handle, ec);
+    detail::FileIdentity identity = Real().Identity(handle, ec);
+    if (forgetBirth_)
+        identity.birth = 0;
+    return identity;
+}
+
+detail::FileStatus FaultyFileOps::Status(int handle, std::error_code& ec) {
+    if (Fails(Step::Status, handle, ec))
+        return {};
+    detail::FileStatus status = Real().Status(handle, ec);
+    if (forgetBirth_)
+        status.identity.birth = 0;
+    return status;
 }
 
 std::size_t FaultyFileOps::ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
@@ -112,6 +136,11 @@ std::size_t FaultyFileOps::ReadAt(int handle, std::uint64_t offset, std::span<st
     if (Fails(Step::ReadAt, handle, ec))
         return 0;
     return Real().ReadAt(handle, offset, bytes, ec);
+}
+
+detail::FileOps::DataRun FaultyFileOps::DataFrom(int handle, std::uint64_t offset,
+                                                 std::uint64_t size) {
+    return Real().DataFrom(handle, offset, size);
 }
 
 std::size_t FaultyFileOps::WriteAt(int handle, std::uint64_t offset,
@@ -154,10 +183,32 @@ bool FaultyFileOps::TryLock(int handle, bool exclusive, std::error_code& ec) {
     return Real().TryLock(handle, exclusive, ec);
 }
 
-bool FaultyFileOps::MakeWritable(const std::filesystem::path& path, std::error_code& ec) {
+bool FaultyFileOps::MakeWritable(const std::filesystem::path& path, int handle,
+                                 std::error_code& ec) {
     if (FailsPath(Step::MakeWritable, path, false, ec))
         return false;
-    return Real().MakeWritable(path, ec);
+    return Real().MakeWritable(path, handle, ec);
+}
+
+void FaultyFileOps::MakeReadOnly(const std::filesystem::path& path, int handle,
+                                 std::error_code& ec) {
+    Real().MakeReadOnly(path, handle, ec); // not counted: it only undoes MakeWritable
+}
+
+int FaultyFileOps::OpenJournal(const std::filesystem::path& path, std::error_code& ec) {
+    if (Count(Step::Open, true, true, ec))
+        return -1;
+    const int handle = Real().OpenJournal(path, ec);
+    if (handle >= 0)
+        journalHandles_.insert(handle);
+    return handle;
+}
+
+detail::FolderCheck FaultyFileOps::CheckFolder(const std::filesystem::path& folder,
+                                               std::error_code& ec) {
+    if (Count(Step::CheckFolder, true, false, ec))
+        return detail::FolderCheck::Unsearchable;
+    return Real().CheckFolder(folder, ec);
 }
 
 int FaultyFileOps::Create(const std::filesystem::path& path, std::error_code& ec) {

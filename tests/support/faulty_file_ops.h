@@ -22,6 +22,9 @@ struct Crash : std::runtime_error {
     Crash() : std::runtime_error("crashed") {}
 };
 
+// Where a save of `rom` (an existing file) puts its journal.
+std::filesystem::path JournalOf(const std::filesystem::path& rom);
+
 class FaultyFileOps final : public detail::FileOps {
   public:
     enum class Step {
@@ -38,8 +41,10 @@ class FaultyFileOps final : public detail::FileOps {
         Remove,
         SyncFolder,
         Exists,
+        Status,
+        CheckFolder,
     };
-    static constexpr std::size_t kStepCount = 13;
+    static constexpr std::size_t kStepCount = 15;
 
     // Fails the `nth` call (counted from 0) of `step` on the ROM with `error`; with
     // `andLater`, every later call of that step fails too. A failing write writes
@@ -64,6 +69,8 @@ class FaultyFileOps final : public detail::FileOps {
     void Before(Step step, int nth, std::function<void()> action);
     // Sync does nothing and reports success (for measuring a write without the disk).
     void SkipSync() { skipSync_ = true; }
+    // Reports no birth time, as a file system without one (ext4 with small inodes, FAT).
+    void ForgetBirthTimes() { forgetBirth_ = true; }
 
     int calls(Step step) const { return calls_[Index(step)]; }
     int writingCalls(Step step) const { return writingCalls_[Index(step)]; }
@@ -81,6 +88,7 @@ class FaultyFileOps final : public detail::FileOps {
     int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override;
     std::uint64_t Size(int handle, std::error_code& ec) override;
     detail::FileIdentity Identity(int handle, std::error_code& ec) override;
+    detail::FileStatus Status(int handle, std::error_code& ec) override;
     std::size_t ReadAt(int handle, std::uint64_t offset, std::span<std::uint8_t> bytes,
                        std::error_code& ec) override;
     std::size_t WriteAt(int handle, std::uint64_t offset, std::span<const std::uint8_t> bytes,
@@ -88,11 +96,17 @@ class FaultyFileOps final : public detail::FileOps {
     void Sync(int handle, std::error_code& ec) override;
     void Close(int handle, std::error_code& ec) override;
     bool TryLock(int handle, bool exclusive, std::error_code& ec) override;
-    bool MakeWritable(const std::filesystem::path& path, std::error_code& ec) override;
+    bool MakeWritable(const std::filesystem::path& path, int handle, std::error_code& ec) override;
+    void MakeReadOnly(const std::filesystem::path& path, int handle, std::error_code& ec) override;
     int Create(const std::filesystem::path& path, std::error_code& ec) override;
+    int OpenJournal(const std::filesystem::path& path, std::error_code& ec) override;
+    detail::FolderCheck CheckFolder(const std::filesystem::path& folder,
+                                    std::error_code& ec) override;
     void Remove(const std::filesystem::path& path, std::error_code& ec) override;
     void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) override;
     bool Exists(const std::filesystem::path& path, std::error_code& ec) override;
+    // Forwarded as the system answers: it changes nothing and never fails.
+    DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override;
 
   private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
@@ -117,6 +131,7 @@ class FaultyFileOps final : public detail::FileOps {
     std::set<int> writingHandles_, journalHandles_;
     std::vector<Access> writes_, reads_;
     bool skipSync_ = false;
+    bool forgetBirth_ = false;
     int crashAt_ = -1;
     int allCalls_ = 0;
     bool crashed_ = false;

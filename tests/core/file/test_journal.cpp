@@ -1,7 +1,8 @@
-// The journal of a save that was cut short, as the next open finds it: a complete one
-// that fits the file is rolled back and the open says so; an incomplete one is removed;
-// any other (damaged, stale, another file's, another user's, planted) is left alone,
-// nothing is written, the open says so, and a save is refused until it is dealt with.
+// The journal of a save that was cut short, as the next open finds it, by the rules in
+// file/journal.h: found through the file whichever name opens it; only ever read as
+// Kestrel's own; applied only to the file as the cut-short save left it, otherwise left
+// for the user to settle; and every outcome said. Each test compares the whole ROM and
+// every other file in its folder before and after.
 #include "faulty_file_ops.h"
 #include "file/journal.h"
 #include "kestrel_core.h"
@@ -11,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <thread>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,12 +26,38 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FaultyFileOps;
 using Outcome = RecoveryNote::Outcome;
+using Reason = RecoveryNote::Reason;
 using Kind = RomError::Kind;
 
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every regular file below `folder` (links not followed) with its bytes.
+std::map<fs::path, std::vector<std::uint8_t>> Files(const fs::path& folder) {
+    std::map<fs::path, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !entry.is_symlink())
+            files[entry.path()] = testing::ReadWholeFile(entry.path());
+    return files;
+}
+
+bool IsRoot() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
+
+StarterValues NewValues() {
+    StarterValues values;
+    values.species = {152, 155, 158, 1, 2, 3};
+    values.starterLevel = 9;
+    values.rivalLevel = {6, 7, 8};
+    return values;
 }
 
 class Journal : public ::testing::Test {
@@ -36,215 +66,549 @@ class Journal : public ::testing::Test {
         testing::UseStateFolder(state.path());
         testing::MakeRetailRom(rom, build);
         before = testing::ReadWholeFile(rom);
+        accepted = testing::AcceptedOf(build);
     }
-    // A save whose restore fails after five bytes: the file is half written and the
-    // journal stays, as after a crash.
-    void CutShortSave(const fs::path& path) {
-        FaultyFileOps ops;
-        ops.FailAt(FaultyFileOps::Step::WriteAt, 5, true);
-        StarterValues values;
-        values.species = {152, 155, 158, 1, 2, 3};
-        values.starterLevel = 9;
-        values.rivalLevel = {6, 7, 8};
+    // A save through `path` whose restore fails after `written` bytes: the file is half
+    // written and the journal stays, as after a kill.
+    void CutShortSave(const fs::path& path, int written = 5, FaultyFileOps* given = nullptr) {
+        FaultyFileOps own;
+        FaultyFileOps& ops = given ? *given : own;
+        ops.FailAt(FaultyFileOps::Step::WriteAt, written, true);
         try {
-            testing::WriteValues(path, testing::AcceptedOf(build), values, &ops);
+            testing::WriteValues(path, accepted, NewValues(), &ops);
             FAIL() << "the save did not fail";
         } catch (const RomError& e) {
-            ASSERT_EQ(e.kind(), Kind::RestoreFailed);
+            ASSERT_EQ(e.kind(), Kind::RestoreFailed) << e.what();
         }
+        journal = testing::JournalOf(rom);
+        ASSERT_TRUE(fs::exists(journal));
+        torn = testing::ReadWholeFile(rom);
+        ASSERT_NE(torn, before);
     }
-    std::vector<std::uint8_t> JournalBytes() const { return testing::ReadWholeFile(journal); }
-    void PutJournal(const std::vector<std::uint8_t>& bytes) const {
-        fs::remove(journal);
-        WriteFile(journal, bytes);
+    // The file as the save would have left it.
+    std::vector<std::uint8_t> After() const {
+        const fs::path copy = state / "after.gba";
+        fs::copy_file(rom, copy);
+        testing::MakeRetailRom(copy, build);
+        testing::WriteValues(copy, accepted, NewValues());
+        auto bytes = testing::ReadWholeFile(copy);
+        fs::remove(copy);
+        return bytes;
     }
     detail::JournalContent Content() const {
         detail::JournalContent content;
-        const auto bytes = JournalBytes();
-        EXPECT_EQ(detail::DecodeJournal(bytes, content), detail::JournalState::Complete);
+        EXPECT_EQ(detail::DecodeJournal(testing::ReadWholeFile(journal), content),
+                  detail::JournalState::Complete);
         return content;
     }
-    RecoveryNote Open() const {
-        RomAccess access(rom, RomAccess::Mode::Read);
+    RecoveryNote Open(detail::FileOps& ops = detail::SystemFileOps()) const {
+        RomAccess access(ops, rom, RomAccess::Mode::Read);
         return access.recovery();
+    }
+    // A save is refused while the journal is kept, with nothing written anywhere.
+    void ExpectSaveRefused() const {
+        const auto files = Files(dir.path());
+        try {
+            RomAccess access(rom, RomAccess::Mode::Write);
+            ADD_FAILURE() << "a save went ahead past a journal left alone";
+        } catch (const RomError& e) {
+            EXPECT_EQ(e.kind(), Kind::JournalKept);
+        }
+        EXPECT_EQ(Files(dir.path()), files);
     }
 
     testing::Build build = testing::EnglishEmerald();
     testing::TempDir dir, state;
     fs::path rom = dir / "rom.gba";
-    fs::path journal = dir / "rom.gba.kestrel-journal";
-    std::vector<std::uint8_t> before;
+    fs::path journal;
+    AcceptedRom accepted;
+    std::vector<std::uint8_t> before, torn;
 };
 
-TEST_F(Journal, ACutShortSaveIsUndoneAtTheNextOpen) {
-    CutShortSave(rom);
-    ASSERT_TRUE(fs::exists(journal));
-    ASSERT_NE(testing::ReadWholeFile(rom), before);
-    const RecoveryNote note = Open();
-    EXPECT_EQ(note.outcome, Outcome::Undone) << note.reason;
-    EXPECT_EQ(note.journal, journal);
+// ---- Rule 6: found through the file, never through a name ------------------------------
+
+struct Name {
+    const char* name;
+    // Makes the name a save goes through, and the one the next open goes through.
+    std::pair<fs::path, fs::path> (*make)(Journal&);
+};
+void PrintTo(const Name& n, std::ostream* out) {
+    *out << n.name;
+}
+class ByAnyName : public Journal, public ::testing::WithParamInterface<Name> {};
+
+TEST_P(ByAnyName, ATornFileIsUndoneWhicheverNameOpensIt) {
+    const auto [saved, opened] = GetParam().make(*this);
+    testing::PutRivalRecords(rom, build); // a second file in the folder, left as it is
+    const fs::path other = dir / "other.gba";
+    testing::MakeRetailRom(other, testing::EnglishFireRed(0));
+    before = testing::ReadWholeFile(rom);
+    CutShortSave(saved);
+    const auto others = Files(dir.path());
+    RomAccess access(opened, RomAccess::Mode::Read);
+    EXPECT_EQ(access.recovery().outcome, Outcome::Undone) << access.recovery().reason;
+    EXPECT_EQ(access.recovery().journal, journal);
+    access.Close();
     EXPECT_EQ(testing::ReadWholeFile(rom), before);
     EXPECT_FALSE(fs::exists(journal));
-    EXPECT_EQ(Open().outcome, Outcome::None);
+    // Every other file in the folder as it was (a hard link is the ROM itself).
+    auto now = Files(dir.path()), expected = others;
+    for (auto* files : {&now, &expected})
+        std::erase_if(*files, [&](const auto& file) { return fs::equivalent(file.first, rom); });
+    EXPECT_EQ(now, expected);
+    EXPECT_FALSE(fs::exists(fs::path(saved.string() + ".kestrel-journal")));
 }
 
-// Cut short while the journal itself was written: the ROM was not touched yet.
-TEST_F(Journal, AnIncompleteJournalIsRemoved) {
-    CutShortSave(rom);
-    const auto whole = JournalBytes();
+INSTANTIATE_TEST_SUITE_P(
+    Names, ByAnyName,
+    ::testing::Values(
+        Name{"OwnName", [](Journal& j) { return std::pair{j.rom, j.rom}; }},
+        Name{"HardLinkThenOwnName",
+             [](Journal& j) {
+                 fs::create_hard_link(j.rom, j.dir / "link.gba");
+                 return std::pair{j.dir / "link.gba", j.rom};
+             }},
+        Name{"SymbolicLinkThenOwnName",
+             [](Journal& j) {
+                 fs::create_symlink(j.rom, j.dir / "symlink.gba");
+                 return std::pair{j.dir / "symlink.gba", j.rom};
+             }},
+        Name{"OwnNameThenHardLink",
+             [](Journal& j) {
+                 fs::create_hard_link(j.rom, j.dir / "link.gba");
+                 return std::pair{j.rom, j.dir / "link.gba"};
+             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder is renamed while the save runs, then the save is cut short: the moved
+// file is found and undone, and nothing lands at the old path.
+TEST_F(Journal, AFolderRenamedDuringTheSaveStillFindsItsJournal) {
+    const fs::path folder = dir / "roms", moved = dir / "moved";
+    fs::create_directory(folder);
+    rom = folder / "rom.gba";
     testing::MakeRetailRom(rom, build);
-    for (const std::size_t length :
-         {std::size_t{0}, std::size_t{7}, std::size_t{60}, whole.size() - 1}) {
-        SCOPED_TRACE(length);
-        PutJournal(std::vector<std::uint8_t>(whole.begin(),
-                                             whole.begin() + static_cast<std::ptrdiff_t>(length)));
-        EXPECT_EQ(Open().outcome, Outcome::None);
-        EXPECT_FALSE(fs::exists(journal));
-        EXPECT_EQ(testing::ReadWholeFile(rom), before);
-    }
+    FaultyFileOps ops;
+    ops.Before(FaultyFileOps::Step::WriteAt, 3, [&] { fs::rename(folder, moved); });
+    ops.FailAt(FaultyFileOps::Step::WriteAt, 5, true);
+    EXPECT_THROW(testing::WriteValues(rom, accepted, NewValues(), &ops), RomError);
+    rom = moved / "rom.gba";
+    ASSERT_NE(testing::ReadWholeFile(rom), before);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(Open().outcome, Outcome::Undone);
+    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+    EXPECT_FALSE(fs::exists(testing::JournalOf(rom)));
 }
 
-// A save's journal is cancelled in place before it is removed, so that a removal that
-// does not last (a power cut soon after the save) leaves a journal that the next open
-// removes: the save that returned stays done.
+// A name that the system allows but `<name>.kestrel-journal` would not fit: saved.
+TEST_F(Journal, AnyAllowedNameCanBeSaved) {
+    const fs::path longName = dir / (std::string(250, 'r') + ".gba");
+    fs::rename(rom, longName);
+    rom = longName;
+    testing::WriteValues(rom, accepted, NewValues());
+    EXPECT_EQ(testing::ReadValues(rom, accepted).values.species, NewValues().species);
+    WriteFile(rom, before);
+    CutShortSave(rom);
+    EXPECT_EQ(Open().outcome, Outcome::Undone);
+}
+
+// ---- Rule 6: only ever Kestrel's own -------------------------------------------------
+
+struct Planted {
+    const char* name;
+    bool needsRoot;
+    void (*plant)(Journal&, const fs::path& victim);
+};
+void PrintTo(const Planted& p, std::ostream* out) {
+    *out << p.name;
+}
+void GiveToAnotherUser(Journal& j, const fs::path& victim) {
+    fs::copy_file(victim, j.journal);
+#ifndef _WIN32
+    ASSERT_EQ(::chown(j.journal.c_str(), 4321, 4321), 0); // root hands it on
+#endif
+}
+class PlantedJournal : public Journal, public ::testing::WithParamInterface<Planted> {};
+
+// Another user plants the journal's name: it is never followed, never honoured, never
+// written through, and the file it leads to keeps every byte.
+TEST_P(PlantedJournal, IsNeitherFollowedNorHonoured) {
+    if (GetParam().needsRoot && !IsRoot())
+        GTEST_SKIP() << "handing a file to another user needs root";
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX links and owners";
+#else
+    CutShortSave(rom);
+    const auto real = testing::ReadWholeFile(journal);
+    testing::MakeRetailRom(rom, build); // a clean file: anything written to it shows
+    const fs::path victim = dir / "victim.kestrel-journal"; // another of the owner's files
+    WriteFile(victim, real);
+    fs::remove(journal);
+    GetParam().plant(*this, victim);
+    const auto files = Files(dir.path());
+    const auto journals = Files(state.path());
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "a save" : "a read");
+        try {
+            RomAccess access(rom, write ? RomAccess::Mode::Write : RomAccess::Mode::Read);
+            EXPECT_FALSE(write) << "a save went ahead";
+            EXPECT_EQ(access.recovery().outcome, Outcome::LeftAlone);
+            EXPECT_EQ(access.recovery().why, Reason::NotOwnJournal) << access.recovery().reason;
+        } catch (const RomError& e) {
+            EXPECT_TRUE(write) << e.what();
+            EXPECT_EQ(e.kind(), Kind::JournalKept);
+        }
+        EXPECT_EQ(Files(dir.path()), files);
+        EXPECT_EQ(Files(state.path()), journals);
+    }
+    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+    EXPECT_EQ(testing::ReadWholeFile(victim), real);
+    EXPECT_THROW(SettleInterruptedSave(rom, JournalChoice::Keep), RomError);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(journal)));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlantedJournal,
+    ::testing::Values(
+        Planted{"SymbolicLink", false,
+                [](Journal& j, const fs::path& victim) { fs::create_symlink(victim, j.journal); }},
+        Planted{"HardLink", false,
+                [](Journal& j, const fs::path& victim) {
+                    fs::create_hard_link(victim, j.journal);
+                }},
+        Planted{"WritableByOthers", false,
+                [](Journal& j, const fs::path& victim) {
+                    fs::copy_file(victim, j.journal);
+                    fs::permissions(j.journal, fs::perms::others_write, fs::perm_options::add);
+                }},
+        Planted{"AnotherUsers", true, GiveToAnotherUser}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The journal's old name beside the ROM, as a link to another of the user's files that
+// holds a journal: never looked at; the real journal is the one acted on and named.
+TEST_F(Journal, ANameBesideTheRomIsNoJournal) {
+#ifndef _WIN32
+    CutShortSave(rom);
+    const fs::path victim = dir / "victim.bin";
+    WriteFile(victim, testing::ReadWholeFile(journal));
+    const auto victimBytes = testing::ReadWholeFile(victim);
+    fs::create_symlink(victim, dir / "rom.gba.kestrel-journal");
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, Outcome::Undone);
+    EXPECT_EQ(note.journal, journal);
+    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+    EXPECT_EQ(testing::ReadWholeFile(victim), victimBytes);
+    EXPECT_EQ(Open().outcome, Outcome::None);
+#endif
+}
+
+// ---- Rules 7 to 11: applied only to the file as the save left it ---------------------
+
+struct Later {
+    const char* name;
+    // What another program does to the torn file; the outcome the next open reports.
+    void (*change)(Journal&);
+    Outcome outcome;
+    Reason why;
+    bool undoable = true; // the file is still a build whose positions the journal lists
+};
+void PrintTo(const Later& l, std::ostream* out) {
+    *out << l.name;
+}
+class ChangedSince : public Journal, public ::testing::WithParamInterface<Later> {};
+
+TEST_P(ChangedSince, IsNeverRolledBackWithoutTheUser) {
+    CutShortSave(rom);
+    // A change time the cut-short save cannot have left, on any clock's grain.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    GetParam().change(*this);
+    const auto changed = testing::ReadWholeFile(rom);
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, GetParam().outcome) << note.reason;
+    EXPECT_EQ(note.why, GetParam().why) << note.reason;
+    EXPECT_EQ(testing::ReadWholeFile(rom), changed);
+    if (note.outcome != Outcome::LeftAlone) {
+        EXPECT_FALSE(fs::exists(journal));
+        return;
+    }
+    EXPECT_TRUE(note.choice());
+    ExpectSaveRefused();
+    // The user settles it either way.
+    const auto journalBytes = testing::ReadWholeFile(journal);
+    if (!GetParam().undoable) {
+        EXPECT_THROW(SettleInterruptedSave(rom, JournalChoice::Undo), RomError);
+    }
+    EXPECT_EQ(SettleInterruptedSave(rom, JournalChoice::Keep).outcome, Outcome::Removed);
+    EXPECT_EQ(testing::ReadWholeFile(rom), changed);
+    EXPECT_FALSE(fs::exists(journal));
+    if (!GetParam().undoable)
+        return;
+    WriteFile(journal, journalBytes);
+    fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SettleInterruptedSave(rom, JournalChoice::Undo).outcome, Outcome::Undone);
+    EXPECT_FALSE(fs::exists(journal));
+    auto undone = changed;
+    for (const detail::JournalEntry& entry : [&] {
+             detail::JournalContent content;
+             detail::DecodeJournal(journalBytes, content);
+             return content.entries;
+         }())
+        undone[entry.offset] = entry.before;
+    EXPECT_EQ(testing::ReadWholeFile(rom), undone);
+}
+
+// Each position the journal lists is one of: its old byte, its new byte.
+std::vector<detail::JournalEntry> Entries(const Journal& j) {
+    return j.Content().entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedSince,
+    ::testing::Values(
+        // The same bytes written again: only the change time tells.
+        Later{"SameBytesWrittenAgain",
+              [](Journal& j) { WriteFile(j.rom, testing::ReadWholeFile(j.rom)); },
+              Outcome::LeftAlone, Reason::MayHaveChanged},
+        // Old bytes back at the first written positions, the rest left: a mix that is no
+        // state the save was ever in.
+        Later{"OldBytesAtSomeWrittenPositions",
+              [](Journal& j) {
+                  const auto entries = Entries(j);
+                  testing::PokeByte(j.rom, entries[1].offset, entries[1].before);
+              },
+              Outcome::LeftAlone, Reason::MayHaveChanged},
+        Later{"ABytePastTheSaveChanged",
+              [](Journal& j) {
+                  const auto entries = Entries(j);
+                  testing::PokeByte(j.rom, entries[2].offset,
+                                    static_cast<std::uint8_t>(entries[2].after + 1));
+              },
+              Outcome::LeftAlone, Reason::MayHaveChanged},
+        Later{"HeaderChanged", [](Journal& j) { testing::PokeByte(j.rom, 0xA0 + 11, 'X'); },
+              Outcome::LeftAlone, Reason::MayHaveChanged, false},
+        // Every new byte written by another program: the file is wholly new and kept.
+        Later{"FinishedByAnotherProgram",
+              [](Journal& j) {
+                  for (const auto& entry : Entries(j))
+                      testing::PokeByte(j.rom, entry.offset, entry.after);
+              },
+              Outcome::Finished, Reason::None},
+        // Every old byte back (a backup restored): the file is wholly old and kept.
+        Later{"RestoredByAnotherProgram",
+              [](Journal& j) { WriteFile(j.rom, j.before); }, Outcome::Removed,
+              Reason::NothingChanged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rule 7: a file system without birth times cannot tell a file that reuses the number
+// from the one of the journal: asked, never applied.
+TEST_F(Journal, WithoutBirthTimesItAsks) {
+    FaultyFileOps save;
+    save.ForgetBirthTimes();
+    CutShortSave(rom, 5, &save);
+    FaultyFileOps open;
+    open.ForgetBirthTimes();
+    const RecoveryNote note = Open(open);
+    EXPECT_EQ(note.outcome, Outcome::LeftAlone);
+    EXPECT_EQ(note.why, Reason::CannotTellFiles);
+    EXPECT_TRUE(note.choice());
+    EXPECT_EQ(testing::ReadWholeFile(rom), torn);
+    EXPECT_TRUE(fs::exists(journal));
+}
+
+// Rule 7: the same number, another birth: the journal's file no longer exists, and its
+// journal is removed without a byte written.
+TEST_F(Journal, AnotherFileWithTheSameNumberIsNeverWritten) {
+    CutShortSave(rom);
+    detail::JournalContent content = Content();
+    content.identity.birth += 1;
+    WriteFile(journal, detail::EncodeJournal(content));
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, Outcome::Removed);
+    EXPECT_EQ(note.why, Reason::FileGone);
+    EXPECT_EQ(testing::ReadWholeFile(rom), torn);
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+// Rule 8's one-more-write: stopped between a byte and its record, the file is undone.
+// And each stop of the whole save is checked in test_write_failures.
+TEST_F(Journal, StoppedBetweenAByteAndItsRecordIsUndone) {
+    CutShortSave(rom);
+    detail::JournalContent content = Content();
+    ASSERT_EQ(content.done, 5u);
+    content.done = 4;
+    content.doneChanged -= 1;
+    WriteFile(journal, detail::EncodeJournal(content));
+    EXPECT_EQ(Open().outcome, Outcome::Undone);
+    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+}
+
+// ---- What each message says ----------------------------------------------------------
+
+struct Unusable {
+    const char* name;
+    void (*spoil)(Journal&);
+    Outcome outcome;
+    Reason why;
+    bool romTorn; // the file stays as the cut-short save left it
+};
+void PrintTo(const Unusable& u, std::ostream* out) {
+    *out << u.name;
+}
+class Says : public Journal, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(Says, WhatWasDone) {
+    CutShortSave(rom);
+    GetParam().spoil(*this);
+    const auto romNow = testing::ReadWholeFile(rom);
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, GetParam().outcome) << note.reason;
+    EXPECT_EQ(note.why, GetParam().why) << note.reason;
+    EXPECT_FALSE(note.reason.empty());
+    EXPECT_EQ(testing::ReadWholeFile(rom), romNow);
+    if (note.outcome == Outcome::LeftAlone)
+        ExpectSaveRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Says,
+    ::testing::Values(
+        Unusable{"NotAJournal", [](Journal& j) { WriteFile(j.journal, {'h', 'i'}); },
+                 Outcome::LeftAlone, Reason::NotKestrels, true},
+        Unusable{"Damaged",
+                 [](Journal& j) {
+                     auto bytes = testing::ReadWholeFile(j.journal);
+                     bytes[60] ^= 1;
+                     WriteFile(j.journal, bytes);
+                 },
+                 Outcome::LeftAlone, Reason::NotKestrels, true},
+        Unusable{"PositionsKestrelDoesNotWrite",
+                 [](Journal& j) {
+                     detail::JournalContent content = j.Content();
+                     content.entries.push_back({0x200, 0, 0});
+                     WriteFile(j.journal, detail::EncodeJournal(content));
+                 },
+                 Outcome::LeftAlone, Reason::NotKestrels, true},
+        // No entries: nothing was undone, and the open does not say it was.
+        Unusable{"NoEntries",
+                 [](Journal& j) {
+                     detail::JournalContent content = j.Content();
+                     content.entries.clear();
+                     content.done = 0;
+                     WriteFile(j.journal, detail::EncodeJournal(content));
+                     WriteFile(j.rom, j.before);
+                 },
+                 Outcome::Removed, Reason::NothingChanged, false},
+        Unusable{"Incomplete",
+                 [](Journal& j) {
+                     auto bytes = testing::ReadWholeFile(j.journal);
+                     bytes.resize(bytes.size() - 3);
+                     WriteFile(j.journal, bytes);
+                     WriteFile(j.rom, j.before);
+                 },
+                 Outcome::Removed, Reason::NothingChanged, false},
+        // A link whose target is gone: said on a read, refused on a save.
+        Unusable{"DanglingLink",
+                 [](Journal& j) {
+                     fs::remove(j.journal);
+                     fs::create_symlink(j.dir / "gone", j.journal);
+                 },
+                 Outcome::LeftAlone, Reason::NotOwnJournal, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder of journals that cannot be searched is named as such (not as a journal), a
+// read still works, and a save is refused with nothing written.
+TEST_F(Journal, AFolderThatCannotBeSearchedIsNamed) {
+    if (IsRoot())
+        GTEST_SKIP() << "root searches every folder; .ci/run runs this as a normal user";
+#ifndef _WIN32
+    fs::create_directories(state / "kestrel");
+    fs::permissions(state.path(), fs::perms::none);
+    const RecoveryNote note = Open();
+    fs::permissions(state.path(), fs::perms::owner_all);
+    EXPECT_EQ(note.outcome, Outcome::LeftAlone);
+    EXPECT_EQ(note.why, Reason::FolderUnsearchable) << note.reason;
+    EXPECT_EQ(note.journal, state / "kestrel");
+    fs::permissions(state.path(), fs::perms::none);
+    EXPECT_THROW(testing::WriteValues(rom, accepted, NewValues()), RomError);
+    fs::permissions(state.path(), fs::perms::owner_all);
+    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+#endif
+}
+
+// ---- Saving ----------------------------------------------------------------------------
+
+// Cut at each of a save's calls in turn: after the next open the file is wholly old or
+// wholly new (test_write_failures); here a removal that did not last leaves a cancelled
+// journal that the next open removes, and the save that returned stays done.
 TEST_F(Journal, ARemovalThatDidNotLastLeavesACancelledJournal) {
-    const AcceptedRom accepted = testing::AcceptedOf(build);
     StarterValues values = testing::ReadValues(rom, accepted).values;
     values.species[0] = 152;
     FaultyFileOps ops;
-    ops.FailJournalAt(FaultyFileOps::Step::Remove, 0); // as if the removal were lost
+    ops.FailJournalAt(FaultyFileOps::Step::Remove, 0);
     testing::WriteValues(rom, accepted, values, &ops);
     const auto after = testing::ReadWholeFile(rom);
     ASSERT_NE(after, before);
+    journal = testing::JournalOf(rom);
     ASSERT_TRUE(fs::exists(journal));
-    detail::JournalContent ignored;
-    EXPECT_EQ(detail::DecodeJournal(JournalBytes(), ignored), detail::JournalState::Incomplete);
-    EXPECT_EQ(Open().outcome, Outcome::None);
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, Outcome::Removed);
+    EXPECT_EQ(note.why, Reason::NothingChanged);
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(testing::ReadWholeFile(rom), after);
 }
 
-struct Unfit {
-    const char* name;
-    void (*spoil)(Journal&);
-};
-void PrintTo(const Unfit& u, std::ostream* out) {
-    *out << u.name;
-}
-
-class UnfitJournal : public Journal, public ::testing::WithParamInterface<Unfit> {};
-
-TEST_P(UnfitJournal, IsLeftAloneAndNothingIsWritten) {
-    CutShortSave(rom);
-    if (GetParam().spoil) {
-        GetParam().spoil(*this);
-    } else {
-#ifdef _WIN32
-        GTEST_SKIP() << "a journal's owner is not looked at on Windows";
-#else
-        ASSERT_EQ(::chown(journal.c_str(), 4321, 4321), 0); // root hands it to another user
-#endif
+// Reading never needs locks; a save goes on without one and says so.
+TEST_F(Journal, AFileSystemWithoutLocksStillReadsAndSaves) {
+    for (const std::errc error : {std::errc::no_lock_available, std::errc::invalid_argument}) {
+        FaultyFileOps ops;
+        ops.FailAt(FaultyFileOps::Step::TryLock, 0, true, error);
+        {
+            RomAccess access(ops, rom, RomAccess::Mode::Read);
+            EXPECT_EQ(access.Header().code, "BPEE");
+            EXPECT_TRUE(access.lockless());
+        }
+        RomAccess access(ops, rom, RomAccess::Mode::Write);
+        EXPECT_TRUE(access.lockless());
+        const AcceptedRom emerald = *AcceptRom(access.Header(), true);
+        access.Write(emerald, NewValues());
+        access.Close();
+        EXPECT_EQ(testing::ReadValues(rom, accepted).values.species, NewValues().species);
+        testing::MakeRetailRom(rom, build);
     }
-    const auto romNow = testing::ReadWholeFile(rom);
-    const auto journalNow = JournalBytes();
-    const RecoveryNote note = Open();
-    EXPECT_EQ(note.outcome, Outcome::LeftAlone);
-    EXPECT_EQ(note.journal, journal);
-    EXPECT_FALSE(note.reason.empty());
-    EXPECT_NO_THROW(testing::HeaderOf(rom));
-    try {
-        RomAccess access(rom, RomAccess::Mode::Write);
-        ADD_FAILURE() << "a save went ahead past a journal left alone";
-    } catch (const RomError& e) {
-        EXPECT_EQ(e.kind(), Kind::JournalKept);
-        EXPECT_NE(e.detail().find(journal.string()), std::string::npos);
-    }
-    EXPECT_EQ(testing::ReadWholeFile(rom), romNow);
-    EXPECT_EQ(JournalBytes(), journalNow);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnfitJournal,
-    ::testing::Values(Unfit{"NotAJournal",
-                            [](Journal& j) {
-                                j.PutJournal({'h', 'e', 'l', 'l', 'o'});
-                            }},
-                      Unfit{"Damaged",
-                            [](Journal& j) {
-                                auto bytes = j.JournalBytes();
-                                bytes[60] ^= 1;
-                                j.PutJournal(bytes);
-                            }},
-                      // Another program changed a listed position since the save was cut short.
-                      Unfit{"StaleAfterAnotherProgram",
-                            [](Journal& j) {
-                                testing::PokeByte(j.rom, static_cast<std::uint64_t>(j.build.a), 99);
-                            }},
-                      Unfit{"HeaderChanged",
-                            [](Journal& j) { testing::PokeByte(j.rom, 0xA0 + 11, 'X'); }},
-                      // The same bytes in another file (a copy of the ROM with this journal
-                      // planted; the original is kept so that its inode cannot be reused).
-                      Unfit{"AnotherFile",
-                            [](Journal& j) {
-                                const auto bytes = testing::ReadWholeFile(j.rom);
-                                fs::rename(j.rom, j.dir / "original.gba");
-                                WriteFile(j.rom, bytes);
-                            }},
-                      Unfit{"PositionsKestrelDoesNotWrite",
-                            [](Journal& j) {
-                                detail::JournalContent content = j.Content();
-                                content.entries.push_back({0x200, 0, 0});
-                                j.PutJournal(detail::EncodeJournal(content));
-                            }},
-                      Unfit{"PlantedByAnotherUser", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JournalFormat, RoundTripsAndRefusesWhatItDidNotWrite) {
     detail::JournalContent content;
     content.identity = {7, 123456789, 1700000000123456789u, true};
     content.size = 16u << 20;
+    content.changed = 1700000000999u;
     content.header[0] = 'P';
     content.entries = {{5971448, 21, 152}, {725373, 0x23, 50}};
+    content.done = 1;
+    content.doneChanged = 1700000001000u;
     const auto bytes = detail::EncodeJournal(content);
     detail::JournalContent back;
     ASSERT_EQ(detail::DecodeJournal(bytes, back), detail::JournalState::Complete);
     EXPECT_EQ(back.identity, content.identity);
     EXPECT_EQ(back.size, content.size);
+    EXPECT_EQ(back.changed, content.changed);
     EXPECT_EQ(back.header, content.header);
     ASSERT_EQ(back.entries.size(), 2u);
     EXPECT_EQ(back.entries[1].offset, 725373u);
     EXPECT_EQ(back.entries[1].after, 50);
+    EXPECT_EQ(back.done, 1u);
+    EXPECT_EQ(back.doneChanged, content.doneChanged);
     auto longer = bytes;
     longer.push_back(0);
     EXPECT_EQ(detail::DecodeJournal(longer, back), detail::JournalState::Foreign);
+    // A torn progress record reads as nothing written at the first change time.
+    auto torn = bytes;
+    torn[torn.size() - 1] ^= 1;
+    ASSERT_EQ(detail::DecodeJournal(torn, back), detail::JournalState::Complete);
+    EXPECT_EQ(back.done, 0u);
+    EXPECT_EQ(back.doneChanged, content.changed);
     const std::vector<std::uint8_t> zeros(bytes.size(), 0); // cancelled after its save
     EXPECT_EQ(detail::DecodeJournal(zeros, back), detail::JournalState::Incomplete);
-}
-
-// Every spelling of one ROM's path names one journal in the state folder, and another
-// ROM another one.
-TEST(JournalName, InTheStateFolderFollowsTheAbsoluteNormalPath) {
-    testing::TempDir state, dir;
-    testing::UseStateFolder(state.path());
-    const fs::path rom = dir.path() / "rom.gba";
-    const fs::path named = detail::JournalInStateFolder(rom);
-#ifdef _WIN32
-    EXPECT_EQ(named.parent_path(), state.path() / "Kestrel");
-#else
-    EXPECT_EQ(named.parent_path(), state.path() / "kestrel");
-#endif
-    EXPECT_TRUE(named.filename().string().ends_with("-rom.gba.kestrel-journal"));
-    const fs::path folder = dir.path();
-    std::vector<fs::path> spellings{folder / "." / "rom.gba", folder / "sub" / ".." / "rom.gba",
-                                    fs::path(folder.string() + "//rom.gba")};
-    // None where the working folder lies on another drive.
-    if (const fs::path relative = fs::relative(folder, fs::current_path()); !relative.empty())
-        spellings.push_back(relative / "rom.gba");
-    for (const fs::path& spelling : spellings) {
-        SCOPED_TRACE(spelling.string());
-        EXPECT_EQ(detail::JournalInStateFolder(spelling), named);
-    }
-    EXPECT_NE(detail::JournalInStateFolder(dir.path() / "other" / "rom.gba"), named);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrel {
 namespace {
@@ -352,8 +353,9 @@ TEST_P(BadFile, DirectoryIsRefused) {
     EXPECT_TRUE(fs::is_directory(f.rom));
 }
 
-// The mode changes only when the open for writing is refused (as root it never is,
-// so the refusal comes from the seam; the clearing itself is the real one).
+// The mode changes only when bytes are written to the caller's own read-only file (as
+// root the open is never refused, so the refusal comes from the seam; the clearing
+// itself is the real one).
 TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
     RomFixture f(GetParam());
     fs::permissions(f.rom, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -374,6 +376,10 @@ TEST_P(BadFile, ReadOnlyFileIsMadeWritableAndWritten) {
 // A file that opens for writing keeps its mode: a file writable through its group or
 // other bits is written without a change of mode.
 TEST_P(BadFile, WritableFileKeepsItsMode) {
+#ifndef _WIN32
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root writes a file whose owner bits refuse it";
+#endif
     RomFixture f(GetParam());
     fs::permissions(f.rom, fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
     const fs::perms mode = ModeOf(f.rom);
@@ -404,13 +410,16 @@ TEST_P(BadFile, NoPermissionToOpenIsRefusedUnchanged) {
 
 TEST_P(BadFile, NoPermissionToClearReadOnlyIsRefusedUnchanged) {
     RomFixture f(GetParam());
+    fs::permissions(f.rom, fs::perms::owner_read);
     const auto before = testing::ReadWholeFile(f.rom);
     testing::FaultyFileOps ops;
     ops.FailWritingAt(testing::FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
     ops.FailAt(testing::FaultyFileOps::Step::MakeWritable, 0, true,
                std::errc::operation_not_permitted);
+    StarterValues values = RetailValues(f.build());
+    values.species[0] = 152; // a byte to write
     try {
-        f.Write(RetailValues(f.build()), &ops);
+        f.Write(values, &ops);
         FAIL();
     } catch (const RomError& e) {
         EXPECT_EQ(e.kind(), Kind::NoPermission);

@@ -13,6 +13,11 @@
 #include <functional>
 #include <random>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace kestrel {
 namespace {
 
@@ -263,6 +268,63 @@ TEST(RetailCheck, StopsWhenAskedAndReportsAFailedRead) {
     }
     EXPECT_THROW(CheckRetail(fixture.dir / "missing.gba", fixture.table()), RomError);
 }
+
+// identify's check: a file that no row of the table can be is not read past its header.
+TEST(RetailCheck, ReadsNothingOfAFileThatNoRowCanBe) {
+    struct Case {
+        const char* name;
+        std::function<void(const Fixture&)> apply;
+        RetailState expected; // UnknownBuild: not read
+    };
+    const Case cases[] = {
+        {"this build and size", [](const Fixture&) {}, RetailState::Clean},
+        {"one byte more at the end",
+         [](const Fixture& f) { fs::resize_file(f.rom, fs::file_size(f.rom) + 1); },
+         RetailState::UnknownBuild},
+        {"another version byte",
+         [](const Fixture& f) {
+             testing::PokeByte(f.rom, kHeaderVersionOffset, f.build().version + 3);
+         },
+         RetailState::UnknownBuild},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Fixture fixture(testing::EnglishEmerald());
+        c.apply(fixture);
+        testing::FaultyFileOps ops;
+        const RetailCheck check = *detail::CheckRetailWith(ops, fixture.rom, fixture.table(), {},
+                                                           RetailRead::WhenItCanMatch);
+        EXPECT_EQ(check.state, c.expected);
+        const bool read = c.expected != RetailState::UnknownBuild;
+        EXPECT_EQ(check.crc32Known, read);
+        if (read)
+            EXPECT_EQ(check.crc32, Crc32(testing::ReadWholeFile(fixture.rom)));
+        else
+            EXPECT_LE(ops.bytesRead(), 512u) << "more than the header was read";
+    }
+}
+
+#ifndef _WIN32
+// The holes of a sparse file read as zeros: the check reads its data alone and its CRC32 is
+// the whole file's.
+TEST(RetailCheck, ReadsOnlyTheDataOfASparseFile) {
+    const Fixture fixture(testing::EnglishFireRed());
+    fs::resize_file(fixture.rom, 64 << 20);
+    const int fd = ::open(fixture.rom.c_str(), O_RDONLY);
+    const off_t firstHole = ::lseek(fd, 0, SEEK_HOLE);
+    ::close(fd);
+    if (firstHole == 64 << 20)
+        GTEST_SKIP() << "this file system shows no holes";
+    RetailImage row = fixture.row();
+    row.size = 64 << 20;
+    row.crc32 = Crc32(testing::ReadWholeFile(fixture.rom));
+    testing::FaultyFileOps ops;
+    const RetailCheck check = *detail::CheckRetailWith(ops, fixture.rom, std::span(&row, 1));
+    EXPECT_EQ(check.state, RetailState::Clean);
+    EXPECT_EQ(check.crc32, row.crc32);
+    EXPECT_LT(ops.bytesRead(), std::uint64_t{8} << 20);
+}
+#endif
 
 TEST(RetailCheck, TheShippedTableOnImagesForgedToItsCrcs) {
     // Synthetic images whose last four bytes make their CRC32 a known retail image's.

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -91,27 +92,120 @@ TEST_F(Safety, AFileRenamedOverThePathIsNeverWritten) {
         }
         EXPECT_EQ(testing::ReadWholeFile(rom), otherBefore);
         EXPECT_EQ(Load(kept, emerald).values, values);
-        EXPECT_FALSE(fs::exists(fs::path(rom.string() + ".kestrel-journal")));
+        EXPECT_FALSE(fs::exists(testing::JournalOf(rom)));
         fs::remove(rom);
         fs::rename(kept, rom);
     }
 }
 
-// A file cut short by another program during the save is refused, never extended.
+// A file cut short by another program during the save: refused before the first byte,
+// or stopped after the byte that found it cut, with every byte still inside the file put
+// back; never extended, never reported done, no journal left.
 TEST_F(Safety, AFileCutShortDuringTheSaveIsNotExtended) {
-    const AcceptedRom fireRed = Make(rom, testing::EnglishFireRed(0));
-    const std::uint64_t cut = static_cast<std::uint64_t>(testing::EnglishFireRed(0).a + 100);
-    FaultyFileOps ops; // Size 0 is the open's; Size 1 is the save's look right before writing
-    ops.Before(FaultyFileOps::Step::Size, 1, [&] { fs::resize_file(rom, cut); });
-    StarterValues values = Load(rom, fireRed).values;
-    values.species[0] = 151;
-    EXPECT_EQ(KindOf([&] {
-                  RomAccess access(ops, rom, Mode::Write);
-                  access.Write(fireRed, values);
-              }),
-              Kind::TooShort);
-    EXPECT_EQ(fs::file_size(rom), cut);
-    EXPECT_TRUE(ops.writes().empty());
+    struct Case {
+        const char* name;
+        FaultyFileOps::Step step; // the cut comes right before this call
+        int nth;
+        Kind kind;
+    };
+    const Case cases[] = {
+        // Size 0 is the open's, Size 1 the save's look right before writing.
+        {"before the first byte", FaultyFileOps::Step::Size, 1, Kind::TooShort},
+        // Status 0 is the save's look before the journal, Status k the look after byte k.
+        {"after the first byte", FaultyFileOps::Step::Status, 1, Kind::WriteFailed},
+        {"after the fourth byte", FaultyFileOps::Step::Status, 4, Kind::WriteFailed},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const AcceptedRom fireRed = Make(rom, testing::EnglishFireRed(0));
+        const auto before = testing::ReadWholeFile(rom);
+        const std::uint64_t cut = static_cast<std::uint64_t>(testing::EnglishFireRed(0).a + 4);
+        FaultyFileOps ops;
+        ops.Before(test.step, test.nth, [&] { fs::resize_file(rom, cut); });
+        StarterValues values = Load(rom, fireRed).values;
+        values.species = {151, 152, 153, 154, 155, 156};
+        values.rivalLevel = {40, 41, 42};
+        try {
+            RomAccess access(ops, rom, Mode::Write);
+            access.Write(fireRed, values);
+            ADD_FAILURE() << "the save reported success";
+        } catch (const RomError& e) {
+            EXPECT_EQ(e.kind(), test.kind) << e.what();
+        }
+        EXPECT_EQ(fs::file_size(rom), cut);
+        const auto now = testing::ReadWholeFile(rom);
+        EXPECT_TRUE(std::equal(now.begin(), now.end(), before.begin()));
+        EXPECT_FALSE(fs::exists(testing::JournalOf(rom)));
+    }
+}
+
+// Nothing to write, or a save refused before its first byte: a read-only file keeps its
+// mode. A save that writes clears the mark (the owner's write permission only).
+TEST_F(Safety, TheModeChangesOnlyWhenBytesAreWritten) {
+    const AcceptedRom emerald = Make(rom, testing::EnglishEmerald());
+    const StarterRead retail = Load(rom, emerald);
+    struct Case {
+        const char* name;
+        std::function<void(RomAccess&)> save;
+        bool writes;
+    };
+    StarterValues changed = retail.values;
+    changed.species[0] = 152;
+    StarterValues refused = retail.values;
+    refused.species[0] = 9999;
+    const Case cases[] = {
+        {"nothing to change", [&](RomAccess& a) { a.Write(emerald, retail.values); }, false},
+        {"a value refused", [&](RomAccess& a) { a.Write(emerald, refused); }, false},
+        {"another build", [&](RomAccess& a) { a.Write(*AcceptRom(RomHeader{"POKEMON RUBY", "AXVE", "0"}, true), changed); }, false},
+        {"changed since loaded",
+         [&](RomAccess& a) {
+             StarterRead other = retail;
+             other.values.species[1] = 1;
+             a.Write(emerald, changed, &other);
+         },
+         false},
+        {"a byte to write", [&](RomAccess& a) { a.Write(emerald, changed); }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Make(rom, testing::EnglishEmerald());
+        Save(rom, emerald, retail.values); // as a save leaves it: saving it again changes nothing
+        ASSERT_EQ(::chmod(rom.c_str(), 0444), 0);
+        FaultyFileOps ops; // the open for writing is refused, as for a normal user
+        ops.FailWritingAt(FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
+        try {
+            RomAccess access(ops, rom, Mode::Write);
+            test.save(access);
+            access.Close();
+        } catch (const RomError&) {
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(rom.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, test.writes ? 0644u : 0444u);
+        EXPECT_EQ(ops.calls(FaultyFileOps::Step::MakeWritable), test.writes ? 1 : 0);
+    }
+    // A save refused for a kept journal or a busy file changes nothing either.
+    Make(rom, testing::EnglishEmerald());
+    ASSERT_EQ(::chmod(rom.c_str(), 0444), 0);
+    fs::create_directories(testing::JournalOf(rom).parent_path());
+    { std::ofstream(testing::JournalOf(rom)) << "not a journal"; }
+    FaultyFileOps ops;
+    ops.FailWritingAt(FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
+    EXPECT_EQ(KindOf([&] { RomAccess access(ops, rom, Mode::Write); }), Kind::JournalKept);
+    fs::remove(testing::JournalOf(rom));
+    {
+        RomAccess holder(rom, Mode::Read); // a shared lock: a save waits, then gives up
+        FaultyFileOps again;
+        again.FailWritingAt(FaultyFileOps::Step::Open, 0, false, std::errc::permission_denied);
+        EXPECT_EQ(KindOf([&] {
+                      RomAccess access(again, rom, Mode::Write);
+                      access.Write(emerald, changed);
+                  }),
+                  Kind::Busy);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(rom.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
 }
 
 // ---- The lock --------------------------------------------------------------------------
@@ -229,7 +323,8 @@ TEST_F(Safety, TheSaveKeepsTheFileAndLeavesNoOtherFile) {
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<fs::path>{"link.gba", "rom.gba"}));
-    EXPECT_TRUE(fs::is_empty(state.path()));
+    for (const auto& entry : fs::recursive_directory_iterator(state.path()))
+        EXPECT_TRUE(entry.is_directory()) << entry.path(); // at most the folder of journals
 }
 
 // ---- Guards of the typed interface -----------------------------------------------------

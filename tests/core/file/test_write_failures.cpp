@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
             S{"Size", Step::Size, 0, false, S::Writing, Kind::ReadFailed, true},
             S{"Lock", Step::TryLock, 0, false, S::Rom, Kind::NotWritten, true},
             S{"ReadOldBytes", Step::ReadAt, 0, false, S::Writing, Kind::ReadFailed, true},
-            S{"Identity", Step::Identity, 0, false, S::Rom, Kind::ReadFailed, true},
+            S{"Status", Step::Status, 0, false, S::Rom, Kind::ReadFailed, true},
             S{"JournalNowhere", Step::Create, 0, true, S::Journal, Kind::NotWritten, true,
               std::errc::no_space_on_device},
             S{"JournalWrite", Step::WriteAt, 0, true, S::Journal, Kind::NotWritten, true,
@@ -275,31 +275,26 @@ TEST(CloseAfterSync, IsNotAFailedSave) {
     EXPECT_TRUE(f.NoJournal());
 }
 
-// A folder beside the ROM that cannot hold the journal: it goes to the state folder,
-// where the next open finds it when the save is cut short.
-TEST(JournalFolder, FallsBackToTheStateFolder) {
+// A folder of journals that cannot hold one (another user's, or others may write it):
+// the save is refused before the first byte changes, and nothing lands in it.
+TEST(JournalFolder, ThatIsNotOwnRefusesTheSave) {
     SaveFixture f(Target{"EnglishFireRedV0", testing::EnglishFireRed(0), 2340852});
-    const auto after = f.After();
-    {
-        FaultyFileOps ops;
-        ops.FailJournalAt(Step::Create, 0, false, std::errc::read_only_file_system);
-        f.Write(ops, f.rom);
-        EXPECT_EQ(testing::ReadWholeFile(f.rom), after);
-        EXPECT_EQ(ops.journalCalls(Step::Create), 2);
-        EXPECT_TRUE(f.NoJournal());
-    }
-    testing::MakeRetailRom(f.rom, f.build());
-    testing::PutRivalRecords(f.rom, f.build());
+    const auto before = testing::ReadWholeFile(f.rom);
+    const fs::path folder = f.state.path() / "kestrel";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::others_write, fs::perm_options::add);
     FaultyFileOps ops;
-    ops.FailJournalAt(Step::Create, 0, false, std::errc::read_only_file_system);
-    ops.FailAt(Step::WriteAt, 5, true); // the restore fails too: the journal stays
-    EXPECT_EQ(f.FailingWrite(ops), Kind::RestoreFailed);
-    const fs::path journal = detail::JournalInStateFolder(f.rom);
-    EXPECT_EQ(journal.parent_path().parent_path(), f.state.path());
-    EXPECT_TRUE(fs::exists(journal));
-    f.OpenAgain();
-    EXPECT_TRUE(f.Unchanged());
-    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(f.FailingWrite(ops), Kind::NotWritten);
+    EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::permissions(folder, fs::perms::others_write, fs::perm_options::remove);
+    fs::create_symlink(folder, f.state.path() / "link");
+    fs::rename(f.state.path() / "link", folder.string() + ".link");
+    fs::rename(folder, f.state.path() / "real");
+    fs::rename(folder.string() + ".link", folder); // the folder's name is a link now
+    EXPECT_EQ(f.FailingWrite(ops), Kind::NotWritten);
+    EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
+    EXPECT_TRUE(fs::is_empty(f.state.path() / "real"));
 }
 
 } // namespace
