@@ -339,7 +339,8 @@ std::array<std::optional<std::uint64_t>, 3> FirstRecords(const Fixture& f, std::
 class LaterBattlePlans : public ::testing::TestWithParam<std::tuple<Game, PlanCase>> {};
 
 TEST_P(LaterBattlePlans, ChangeExactlyTheRulesBytes) {
-    const auto& [game, c] = GetParam();
+    const Game& game = std::get<0>(GetParam());
+    const PlanCase& c = std::get<1>(GetParam());
     Fixture f;
     f.build = game.build();
     const auto path = f.dir / "rom.gba";
