@@ -178,6 +178,11 @@ class NoSyncOps final : public kestrel::detail::FileOps {
     void Remove(const fs::path& p, std::error_code& ec) override { real.Remove(p, ec); }
     bool Exists(const fs::path& p, std::error_code& ec) override { return real.Exists(p, ec); }
     void SyncFolder(const fs::path&, std::error_code&) override {}
+    int CreateNew(const fs::path& p, std::error_code& ec) override { return real.CreateNew(p, ec); }
+    void Resize(int h, std::uint64_t s, std::error_code& ec) override { real.Resize(h, s, ec); }
+    void Rename(const fs::path& f, const fs::path& t, std::error_code& ec) override {
+        real.Rename(f, t, ec);
+    }
 };
 
 // ---- the four operations and their baselines -------------------------------------------

@@ -163,7 +163,11 @@ void MainWindow::connectCommands() {
 // A scroll bar that is needed along one edge is given room beside the values, so that it
 // does not make a second one needed.
 void MainWindow::fitToScreen() {
-    const QSize full = ui_.client->size() + QSize(0, menuBar()->sizeHint().height());
+    // The window's layout gives the menu bar its height for the width, which the Windows
+    // style makes a pixel taller than its size hint: a pixel short would need scroll bars.
+    const int menu = menuBar()->heightForWidth(ui_.client->width());
+    const QSize full =
+        ui_.client->size() + QSize(0, menu > 0 ? menu : menuBar()->sizeHint().height());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui_.view);
     const QSize room = AvailableClientSize(this);
     QSize size = full.boundedTo(room);

@@ -2,6 +2,7 @@
 
 // A file that appears under its name only once it is whole: written under a name no
 // file had, in the same folder, synced, then renamed over the name.
+#include "file/rom_file.h"
 #include "file_error.h"
 
 #include <cstdint>
@@ -16,8 +17,10 @@ class NewFile {
   public:
     // Refuses (NotRegularFile) a name held by anything but a regular file or a link, and
     // creates the temporary file exclusively, never through a link placed there.
-    // `what` names the file in messages ("patch", "copy").
-    NewFile(std::filesystem::path path, std::string what);
+    // `what` names the file in messages ("patch", "copy"). Every call goes through `ops`,
+    // the core's file layer, so that tests can make any step fail.
+    NewFile(std::filesystem::path path, std::string what,
+            detail::FileOps& ops = detail::SystemFileOps());
     // Removes the temporary file unless Commit() succeeded.
     ~NewFile();
     NewFile(const NewFile&) = delete;
@@ -34,6 +37,7 @@ class NewFile {
   private:
     [[noreturn]] void Fail(const std::string& step, const std::error_code& error);
 
+    detail::FileOps& ops_;
     std::filesystem::path path_;
     std::string what_;
     std::filesystem::path temporary_;

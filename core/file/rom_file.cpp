@@ -190,6 +190,8 @@ void RomFile::RefreshSize() {
     const std::uint64_t size = ops_.Size(handle_, ec);
     if (ec)
         throw RomError(RomError::Kind::ReadFailed, path_, ec.message());
+    if (size != size_)
+        kept_.clear();
     size_ = size;
 }
 
@@ -199,6 +201,18 @@ void RomFile::RequireRange(std::uint64_t offset, std::uint64_t count) const {
         throw RomError(RomError::Kind::TooShort, path_,
                        "needs byte " + std::to_string(offset + count - 1) + ", file has " +
                            std::to_string(size_) + " bytes");
+}
+
+bool RomFile::ReadKept(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    for (const KeptRun& run : kept_) {
+        if (offset >= run.offset && out.size() <= run.bytes.size() &&
+            offset - run.offset <= run.bytes.size() - out.size()) {
+            const auto from = run.bytes.begin() + static_cast<std::ptrdiff_t>(offset - run.offset);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(out.size()), out.begin());
+            return true;
+        }
+    }
+    return false;
 }
 
 FileOps::DataRun FileOps::DataFrom(int, std::uint64_t offset, std::uint64_t size) {
@@ -216,6 +230,8 @@ FileOps::DataRun RomFile::DataFrom(std::uint64_t offset) {
 
 void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     RequireRange(offset, out.size());
+    if (ReadKept(offset, out))
+        return;
     std::error_code ec;
     const std::size_t done = ops_.ReadAt(handle_, offset, out, ec);
     if (ec)
@@ -223,6 +239,12 @@ void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     if (done != out.size()) // the file shrank since it was opened
         throw RomError(RomError::Kind::TooShort, path_,
                        "ends before byte " + std::to_string(offset + out.size() - 1));
+    if (out.size() > kKeptRunLength)
+        return;
+    constexpr std::size_t kKeptRuns = 8;
+    if (kept_.size() == kKeptRuns)
+        kept_.erase(kept_.begin());
+    kept_.push_back({offset, {out.begin(), out.end()}});
 }
 
 std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
@@ -232,15 +254,23 @@ std::uint8_t RomFile::ReadByte(std::uint64_t offset) {
 }
 
 void RomFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
-    RequireRange(offset, 1);
+    Write(offset, std::span(&value, 1));
+}
+
+void RomFile::Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    RequireRange(offset, bytes.size());
     PrepareToWrite();
     clearedReadOnly_ = false; // a byte is written: the mode stays as the write needs it
+    kept_.clear();
     std::error_code ec;
-    const std::size_t done = ops_.WriteAt(handle_, offset, std::span(&value, 1), ec);
-    if (ec || done != 1)
+    const std::size_t done = ops_.WriteAt(handle_, offset, bytes, ec);
+    if (ec || done != bytes.size()) {
+        const std::string which = bytes.size() == 1 ? "byte " + std::to_string(offset)
+                                                    : "bytes " + std::to_string(offset) + " to " +
+                                                          std::to_string(offset + bytes.size() - 1);
         throw RomError(RomError::Kind::WriteFailed, path_,
-                       "writing byte " + std::to_string(offset) +
-                           (ec ? ": " + ec.message() : std::string()));
+                       "writing " + which + (ec ? ": " + ec.message() : std::string()));
+    }
 }
 
 void RomFile::Sync() {

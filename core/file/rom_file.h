@@ -48,7 +48,7 @@ std::error_code NotRegularFileError();
 // seam so that tests can make any single step fail. Each call reports failure through
 // `ec`, never throws.
 class FileOps {
-public:
+  public:
     virtual ~FileOps() = default;
     // Opens an existing regular file without waiting (a pipe never blocks the open) and
     // refuses anything else with NotRegularFileError(); never creates a file. Returns a
@@ -97,6 +97,16 @@ public:
     virtual bool Exists(const std::filesystem::path& path, std::error_code& ec);
     virtual void Remove(const std::filesystem::path& path, std::error_code& ec) = 0;
     virtual void SyncFolder(const std::filesystem::path& folder, std::error_code& ec) = 0;
+
+    // A new file (a patch, a copy): created exclusively for writing, never over an
+    // existing name nor through a link placed there, with the permissions any new file
+    // gets; its size set (bytes never written read as zeros and need take no space); and
+    // renamed over another name in one step, a link there replaced, not followed, the
+    // rename lasting once it returns where the platform can say so.
+    virtual int CreateNew(const std::filesystem::path& path, std::error_code& ec) = 0;
+    virtual void Resize(int handle, std::uint64_t size, std::error_code& ec) = 0;
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::error_code& ec) = 0;
 
     // The first run of data at or after `offset` in a file of `size` bytes: the holes of a
     // sparse file read as zeros and need not be read where the system can say where they
@@ -166,15 +176,27 @@ public:
 
     // Throws RomError TooShort when the run does not lie inside the file.
     void RequireRange(std::uint64_t offset, std::uint64_t count) const;
-    // Throws RomError (TooShort, ReadFailed).
+    // Throws RomError (TooShort, ReadFailed). A run of up to kKeptRunLength bytes is kept
+    // until the next write or change of size, and a read inside a kept run is served from
+    // it: one operation reads the header, each region of values and the trainer records'
+    // window once, however many of its steps look at them.
     void Read(std::uint64_t offset, std::span<std::uint8_t> out);
     std::uint8_t ReadByte(std::uint64_t offset);
     // Throws RomError WriteFailed (the caller restores); never writes past the end.
     void WriteByte(std::uint64_t offset, std::uint8_t value);
+    void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     void Sync();  // throws RomError WriteFailed
     void Close(); // throws RomError WriteFailed when writing, ReadFailed otherwise
 
-private:
+    static constexpr std::size_t kKeptRunLength = std::size_t{512} << 10;
+
+  private:
+    struct KeptRun {
+        std::uint64_t offset;
+        std::vector<std::uint8_t> bytes;
+    };
+    bool ReadKept(std::uint64_t offset, std::span<std::uint8_t> out) const;
+
     FileOps& ops_;
     std::filesystem::path path_;
     bool forWriting_;
@@ -183,6 +205,7 @@ private:
     bool clearedReadOnly_ = false; // by PrepareToWrite
     int handle_ = -1;
     std::uint64_t size_ = 0;
+    std::vector<KeptRun> kept_; // a few, newest last
 };
 
 // Reads the bytes at `offsets` from an open file in runs, gaps of up to kRunGap bytes

@@ -298,6 +298,48 @@ public:
     void SyncFolder(const std::filesystem::path&, std::error_code&) override {
         // NTFS journals its own metadata: a created or deleted name lasts without this.
     }
+
+    int CreateNew(const std::filesystem::path& path, std::error_code& ec) override {
+        int handle = -1;
+        const errno_t err = _wsopen_s(&handle, path.c_str(),
+                                      _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                                      _SH_DENYRW, _S_IREAD | _S_IWRITE);
+        if (err != 0) {
+            ec = {err, std::generic_category()};
+            return -1;
+        }
+        return handle;
+    }
+
+    void Resize(int handle, std::uint64_t size, std::error_code& ec) override {
+        if (const errno_t err = _chsize_s(handle, static_cast<__int64>(size)); err != 0)
+            ec = {err, std::generic_category()};
+    }
+
+    // MoveFileExW with neither a copy (which could leave half a file behind) nor a return
+    // before the move is on the disk.
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::error_code& ec) override {
+        if (MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return;
+        switch (const DWORD error = GetLastError()) {
+        case ERROR_WRITE_PROTECT:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            ec = std::make_error_code(std::errc::permission_denied);
+            break;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            ec = std::make_error_code(std::errc::no_space_on_device);
+            break;
+        case ERROR_NOT_SAME_DEVICE:
+            ec = std::make_error_code(std::errc::cross_device_link);
+            break;
+        default:
+            ec = WindowsError(error);
+        }
+    }
 #else
     int Open(const std::filesystem::path& path, bool forWriting, std::error_code& ec) override {
         // No O_CREAT: a missing file stays missing. O_NONBLOCK so that a pipe does not
@@ -568,6 +610,27 @@ public:
         if (::fsync(handle) != 0 && errno != EINVAL) // some file systems cannot sync a folder
             ec = LastError();
         ::close(handle);
+    }
+
+    int CreateNew(const std::filesystem::path& path, std::error_code& ec) override {
+        // O_EXCL: an existing name, a link among them, is never opened.
+        const int handle =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle < 0)
+            ec = LastError();
+        return handle;
+    }
+
+    void Resize(int handle, std::uint64_t size, std::error_code& ec) override {
+        if (::ftruncate(handle, static_cast<off_t>(size)) != 0)
+            ec = LastError();
+    }
+
+    // rename() replaces the name in one step.
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::error_code& ec) override {
+        if (::rename(from.c_str(), to.c_str()) != 0)
+            ec = LastError();
     }
 #endif
 };

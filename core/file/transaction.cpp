@@ -48,6 +48,69 @@ namespace {
                    failure.detail());
 }
 
+// Each position once, with the byte there now and the last one the save writes, and only
+// where the two differ: what the journal lists and the save writes, in the file's order.
+std::vector<JournalEntry> ChangedEntries(std::span<const ByteWrite> writes,
+                                         std::span<const std::uint8_t> old) {
+    std::map<std::uint64_t, JournalEntry> last;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto [at, fresh] =
+            last.try_emplace(writes[i].offset, JournalEntry{writes[i].offset, old[i], 0});
+        at->second.after = writes[i].value;
+    }
+    std::vector<JournalEntry> changed;
+    for (const auto& [offset, entry] : last)
+        if (entry.before != entry.after)
+            changed.push_back(entry);
+    return changed;
+}
+
+// Rule 3: a file opened without write access gets it now; its lock changes hands
+// meanwhile, so the bytes are looked at again.
+void PrepareToWrite(RomFile& file, std::span<const std::uint64_t> offsets,
+                    const std::vector<std::uint8_t>& old, SaveJournal& journal) {
+    try {
+        if (file.writable())
+            return;
+        file.PrepareToWrite();
+        if (ReadInRuns(file, offsets) != old) {
+            file.RestoreReadOnly();
+            throw RomError(RomError::Kind::ChangedOnDisk, file.path(), {});
+        }
+        journal.Progress(0, file.Status().changed);
+    } catch (const RomError&) {
+        journal.Discard();
+        throw;
+    }
+}
+
+// Rule 4: each changed byte once, the journal's progress after each; on a failure every
+// byte that reached the file is put back.
+void WriteEntries(RomFile& file, std::span<const JournalEntry> entries, std::uint64_t size,
+                  SaveJournal& journal) {
+    std::size_t attempted = 0;
+    bool written = false; // the last write attempted did write
+    try {
+        for (const JournalEntry& entry : entries) {
+            ++attempted;
+            written = false;
+            file.WriteByte(entry.offset, entry.after);
+            written = true;
+            const FileStatus now = file.Status();
+            if (now.size != size)
+                throw RomError(RomError::Kind::WriteFailed, file.path(),
+                               "the file changed size while it was saved (another program made "
+                               "it " + std::to_string(now.size) + " bytes, it had " +
+                                   std::to_string(size) + ")");
+            journal.Progress(static_cast<std::uint32_t>(attempted), now.changed);
+        }
+    } catch (const RomError& failure) {
+        // A write that failed wrote nothing; one followed by a changed size did write.
+        Restore(file, entries.first(attempted), written ? attempted : attempted - 1, failure,
+                journal);
+    }
+}
+
 } // namespace
 
 void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
@@ -68,62 +131,17 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     content.changed = content.doneChanged = before.changed;
     if (file.size() >= kHeaderRunOffset + kHeaderRunLength)
         file.Read(kHeaderRunOffset, content.header);
-    // One entry per position: the byte before the save and the last one it writes; the
-    // entries are written in their order, each once.
-    std::map<std::uint64_t, std::size_t> entryOf;
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const auto [at, fresh] = entryOf.try_emplace(writes[i].offset, content.entries.size());
-        if (fresh)
-            content.entries.push_back({writes[i].offset, old[i], writes[i].value});
-        else
-            content.entries[at->second].after = writes[i].value;
-    }
+    content.entries = ChangedEntries(writes, old);
     // A save that changes no byte writes nothing, and keeps the file's times and mode.
-    if (std::all_of(content.entries.begin(), content.entries.end(),
-                    [](const JournalEntry& e) { return e.before == e.after; }))
+    if (content.entries.empty())
         return;
     SaveJournal journal(file.ops(), file.path(), content); // rule 2
-    const std::span<const JournalEntry> entries(content.entries);
-
-    std::size_t attempted = 0;
-    bool written = false; // the last write attempted did write
-    try {
-        if (!file.writable()) { // rule 3
-            file.PrepareToWrite();
-            // Its lock changed hands: another save may have come between.
-            if (ReadInRuns(file, offsets) != old) {
-                file.RestoreReadOnly();
-                throw RomError(RomError::Kind::ChangedOnDisk, file.path(), {});
-            }
-            journal.Progress(0, file.Status().changed);
-        }
-    } catch (const RomError&) {
-        journal.Discard();
-        throw;
-    }
-    try {
-        for (const JournalEntry& entry : entries) { // rule 4
-            ++attempted;
-            written = false;
-            file.WriteByte(entry.offset, entry.after);
-            written = true;
-            const FileStatus now = file.Status();
-            if (now.size != content.size)
-                throw RomError(RomError::Kind::WriteFailed, file.path(),
-                               "the file changed size while it was saved (another program made "
-                               "it " + std::to_string(now.size) + " bytes, it had " +
-                                   std::to_string(content.size) + ")");
-            journal.Progress(static_cast<std::uint32_t>(attempted), now.changed);
-        }
-    } catch (const RomError& failure) {
-        // A write that failed wrote nothing; one followed by a changed size did write.
-        Restore(file, entries.first(attempted), written ? attempted : attempted - 1, failure,
-                journal);
-    }
+    PrepareToWrite(file, offsets, old, journal);
+    WriteEntries(file, content.entries, content.size, journal);
     try {
         file.Sync(); // rule 5
     } catch (const RomError& failure) {
-        Restore(file, entries, entries.size(), failure, journal);
+        Restore(file, content.entries, content.entries.size(), failure, journal);
     }
     journal.Discard();
 }

@@ -238,4 +238,26 @@ bool FaultyFileOps::Exists(const std::filesystem::path& path, std::error_code& e
     return Real().Exists(path, ec);
 }
 
+int FaultyFileOps::CreateNew(const std::filesystem::path& path, std::error_code& ec) {
+    if (FailsPath(Step::CreateNew, path, true, ec))
+        return -1;
+    const int handle = Real().CreateNew(path, ec);
+    if (handle >= 0)
+        writingHandles_.insert(handle);
+    return handle;
+}
+
+void FaultyFileOps::Resize(int handle, std::uint64_t size, std::error_code& ec) {
+    if (Fails(Step::Resize, handle, ec))
+        return;
+    Real().Resize(handle, size, ec);
+}
+
+void FaultyFileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::error_code& ec) {
+    if (FailsPath(Step::Rename, from, true, ec))
+        return;
+    Real().Rename(from, to, ec);
+}
+
 } // namespace kestrel::testing

@@ -43,8 +43,11 @@ class FaultyFileOps final : public detail::FileOps {
         Exists,
         Status,
         CheckFolder,
+        CreateNew,
+        Resize,
+        Rename,
     };
-    static constexpr std::size_t kStepCount = 15;
+    static constexpr std::size_t kStepCount = 18;
 
     // Fails the `nth` call (counted from 0) of `step` on the ROM with `error`; with
     // `andLater`, every later call of that step fails too. A failing write writes
@@ -107,6 +110,11 @@ class FaultyFileOps final : public detail::FileOps {
     bool Exists(const std::filesystem::path& path, std::error_code& ec) override;
     // Forwarded as the system answers: it changes nothing and never fails.
     DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override;
+    // A new file's calls count as the ROM's do (its writes, syncs and closes too).
+    int CreateNew(const std::filesystem::path& path, std::error_code& ec) override;
+    void Resize(int handle, std::uint64_t size, std::error_code& ec) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::error_code& ec) override;
 
   private:
     static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }

@@ -112,8 +112,9 @@ class WriteFailure : public ::testing::TestWithParam<Target> {
         f.Write(counter, f.dir / "count.gba");
         fs::remove(f.dir / "count.gba");
         writes = counter.calls(Step::WriteAt);
-        // The values' bytes and the three trainer records' flags.
-        ASSERT_EQ(writes, GetParam().build.family == "RSE" ? 28 : 33);
+        // One write per byte that changes: the values' and the three trainer records'
+        // flags (the bytes that already hold their new value are not written).
+        ASSERT_EQ(writes, GetParam().build.family == "RSE" ? 23 : 27);
     }
     SaveFixture f{GetParam()};
     int writes = 0;

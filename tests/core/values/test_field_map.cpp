@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -103,7 +104,8 @@ TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
     EXPECT_EQ(changed, expected);
 }
 
-TEST_P(FieldMap, WritesOneByteAtATimeInOrderEachPositionOnce) {
+// Each changed byte is written once, one at a time, in the order of the file.
+TEST_P(FieldMap, WritesEachChangedByteOnceInOrder) {
     testing::FaultyFileOps ops;
     testing::WriteValues(rom, accepted(), DistinctValues(), &ops);
     std::vector<std::uint64_t> order, expected;
@@ -113,6 +115,7 @@ TEST_P(FieldMap, WritesOneByteAtATimeInOrderEachPositionOnce) {
     }
     for (const Expected& e : bytes())
         expected.push_back(Absolute(e));
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(order, expected);
     EXPECT_EQ(ops.calls(testing::FaultyFileOps::Step::Sync), 1);
 }

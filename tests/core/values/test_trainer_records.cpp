@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace kestrel {
@@ -202,8 +203,19 @@ TEST_F(RivalRecords, FlagBytesArePutBackWhenAWriteFails) {
     StarterValues v = Read(m);
     v.rivalItem = {7, 8, 9};
     const auto before = testing::ReadWholeFile(path_);
-    // 25 value bytes, then three flag bytes: fail the last flag, and the first.
-    for (const int failAt : {28, 26}) {
+    // Which writes set the flags, from a save of a copy.
+    const auto copy = dir_ / "copy.gba";
+    std::filesystem::copy_file(path_, copy);
+    testing::FaultyFileOps counter;
+    testing::WriteValues(copy, m, v, &counter);
+    const auto records = testing::RivalRecordOffsets(build_, true);
+    std::vector<int> flagWrites;
+    for (std::size_t i = 0; i < counter.writes().size(); ++i)
+        if (std::find(records.begin(), records.end(), counter.writes()[i].offset) != records.end())
+            flagWrites.push_back(static_cast<int>(i) + 1);
+    ASSERT_EQ(flagWrites.size(), 3u);
+    // Fail the last flag, and the first.
+    for (const int failAt : {flagWrites.back(), flagWrites.front()}) {
         // Fails that write only; the restore goes through.
         testing::FaultyFileOps ops;
         ops.FailAt(testing::FaultyFileOps::Step::WriteAt, failAt - 1, false,
