@@ -1,11 +1,16 @@
 // The retail check on a 32 MiB image beside the least a CRC32 of the file can cost: one
 // read of the whole file into a buffer kept between runs, then zlib's crc32 of it; and
-// the core's CRC32 beside zlib's on the same buffer in memory. The summary runs each pair
-// in alternating rounds and prints the median of the per-round ratios (goal 1.2).
+// the core's CRC32 beside zlib's, and ISA-L's where it was found, on the same buffer in
+// memory. The summary runs each pair in alternating rounds and prints the median of the
+// per-round ratios (goal 1.2 beside zlib).
 #include "kestrel_core.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#ifdef KESTREL_HAVE_ISAL
+#include <isa-l/crc.h>
+#endif
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,6 +92,12 @@ std::uint32_t CoreCrc() {
     return kestrel::Crc32(Image().bytes());
 }
 
+#ifdef KESTREL_HAVE_ISAL
+std::uint32_t IsalCrc() {
+    return crc32_gzip_refl(0, Image().bytes().data(), Image().bytes().size());
+}
+#endif
+
 std::uint32_t ZlibCrc() {
     return static_cast<std::uint32_t>(
         crc32(0, Image().bytes().data(), static_cast<uInt>(Image().bytes().size())));
@@ -116,20 +127,25 @@ bool Summary() {
         const char* name;
         std::uint32_t (*core)();
         std::uint32_t (*baseline)();
+        double goal; // 0: none, shown for comparison
     };
     const Pair pairs[] = {
-        {"retail check, 32 MiB file", CoreCheck, ReadThenZlib},
-        {"CRC32, 32 MiB in memory", CoreCrc, ZlibCrc},
+        {"retail check / read + zlib", CoreCheck, ReadThenZlib, 1.2},
+        {"CRC32 in memory / zlib", CoreCrc, ZlibCrc, 1.2},
+#ifdef KESTREL_HAVE_ISAL
+        {"CRC32 in memory / ISA-L", CoreCrc, IsalCrc, 0},
+#endif
     };
     constexpr int rounds = 21, times = 10;
-    constexpr double goal = 1.2;
-    if (CoreCheck() != ReadThenZlib() || CoreCrc() != ZlibCrc()) {
-        std::printf("the core's CRC32 differs from zlib's\n");
-        return false;
+    for (const Pair& pair : pairs) {
+        if (pair.core() != pair.baseline()) {
+            std::printf("%s: the CRC32s differ\n", pair.name);
+            return false;
+        }
     }
     bool within = true;
-    std::printf("\n%-28s %10s %10s %7s %5s\n", "median of 21 rounds", "core (ms)", "zlib (ms)",
-                "ratio", "goal");
+    std::printf("\n32 MiB, %-24s %10s %10s %7s %5s\n", "median of 21 rounds", "core (ms)",
+                "other (ms)", "ratio", "goal");
     for (const Pair& pair : pairs) {
         std::vector<double> ratios, core, base;
         for (int r = 0; r < rounds; ++r) {
@@ -146,9 +162,12 @@ bool Summary() {
             base.push_back(b / times * 1e3);
         }
         const double ratio = Median(ratios);
-        within = within && ratio <= goal;
-        std::printf("%-28s %10.2f %10.2f %7.2f %5.1f%s\n", pair.name, Median(core), Median(base),
-                    ratio, goal, ratio <= goal ? "" : "  OVER GOAL");
+        const bool ok = pair.goal == 0 || ratio <= pair.goal;
+        within = within && ok;
+        std::printf("%-32s %10.2f %10.2f %7.2f", pair.name, Median(core), Median(base), ratio);
+        if (pair.goal > 0)
+            std::printf(" %5.1f%s", pair.goal, ok ? "" : "  OVER GOAL");
+        std::printf("   %5.1f GB/s\n", static_cast<double>(kSize) / (Median(core) * 1e6));
     }
     std::printf("%s\n", within ? "every ratio within its goal" : "some ratio over its goal");
     return within;
@@ -162,6 +181,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RetailCheck/32MiB/ReadThenZlib", BM, ReadThenZlib);
     benchmark::RegisterBenchmark("Crc32/32MiB/Core", BM, CoreCrc);
     benchmark::RegisterBenchmark("Crc32/32MiB/Zlib", BM, ZlibCrc);
+#ifdef KESTREL_HAVE_ISAL
+    benchmark::RegisterBenchmark("Crc32/32MiB/IsaL", BM, IsalCrc);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,7 +1,15 @@
 #include "artwork.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace kestrel {
 
@@ -10,6 +18,68 @@ QPixmap ArtworkPixmap(const QString& resource, QSize size, const QWidget* shownO
     // the @2x file beside it and scales the nearest one down to the screen's ratio.
     const qreal ratio = shownOn ? shownOn->devicePixelRatioF() : 1.0;
     return QIcon(resource).pixmap(size, ratio);
+}
+
+namespace {
+
+class LazyPngEngine final : public QIconEngine {
+  public:
+    explicit LazyPngEngine(QMap<int, QString> files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int chosen = Chosen(size);
+        if (chosen == 0)
+            return {};
+        QPixmap& decoded = decoded_[chosen];
+        if (decoded.isNull())
+            decoded = QPixmap::fromImage(QImage(files_.value(chosen)));
+        const QSize fitted = actualSize(size, QIcon::Normal, QIcon::Off);
+        return decoded.size() == fitted
+                   ? decoded
+                   : decoded.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    // The chosen file's size, no larger than asked for.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int chosen = Chosen(size);
+        return chosen == 0 ? QSize() : QSize(chosen, chosen).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : files_.keys())
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new LazyPngEngine(*this); }
+    QString key() const override { return QStringLiteral("KestrelLazyPng"); }
+    bool isNull() override { return files_.isEmpty(); }
+
+  private:
+    // The smallest file at least as large as asked for, else the largest.
+    int Chosen(const QSize& size) const {
+        const int wanted = std::max(size.width(), size.height());
+        const auto at = files_.lowerBound(wanted);
+        return at != files_.end() ? at.key() : files_.isEmpty() ? 0 : files_.lastKey();
+    }
+
+    QMap<int, QString> files_;
+    QMap<int, QPixmap> decoded_;
+};
+
+} // namespace
+
+QIcon LazyPngIcon(const QString& pattern, const QList<int>& sizes) {
+    QMap<int, QString> files;
+    for (const int size : sizes) {
+        const QString file = pattern.arg(size);
+        if (QFile::exists(file))
+            files.insert(size, file);
+    }
+    return QIcon(new LazyPngEngine(std::move(files)));
 }
 
 } // namespace kestrel

@@ -1,6 +1,8 @@
 #pragma once
 
 // The pictures of the windows, taken from the Qt resource.
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -13,5 +15,11 @@ namespace kestrel {
 // from its `name@2x.png` beside it where the screen has more than one pixel per unit.
 // Null when the resource is missing.
 QPixmap ArtworkPixmap(const QString& resource, QSize size, const QWidget* shownOn);
+
+// An icon of square PNG files `pattern` (with %1 for the size) at the given sizes, each
+// file decoded the first time a pixmap of it is asked for. QIcon::addFile decodes every
+// file at once, which a start would pay for sizes that no window shows (offscreen none,
+// Windows two of them). Sizes whose file is missing are left out.
+QIcon LazyPngIcon(const QString& pattern, const QList<int>& sizes);
 
 } // namespace kestrel

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "artwork.h"
+
 #include "about.h"
 #include "file_paths.h"
 #include "key_guard.h"
@@ -93,16 +95,10 @@ bool IsOwnReadOnlyFile(const QString& path) {
 } // namespace
 
 QIcon ProgramIcon() {
-    // The application's icon once main has set it: decoding the images again costs start-up.
+    // The application's icon once main has set it, with the sizes it has decoded so far.
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/kestrel-%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    return icon;
+    return LazyPngIcon(QStringLiteral(":/icons/kestrel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
 }
 
 MainWindow::MainWindow(QWidget* parent)

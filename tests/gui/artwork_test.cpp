@@ -6,6 +6,7 @@
 #include "localiser.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -51,6 +52,33 @@ class ArtworkTest : public QObject {
         const QPixmap large = icon.pixmap(QSize(256, 256), 1.0);
         QCOMPARE(Pixels(large.toImage()),
                  Pixels(QImage(QStringLiteral(":/icons/kestrel-256.png"))));
+    }
+
+    // Each size is decoded when it is first asked for, from its own file; a size between
+    // two is the larger one scaled down, and one beyond the largest is the largest.
+    void programIconSizesComeFromTheirFiles_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("file");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size << size;
+        QTest::newRow("40 px") << 40 << 48;
+        QTest::newRow("512 px") << 512 << 256;
+    }
+    void programIconSizesComeFromTheirFiles() {
+        QFETCH(int, size);
+        QFETCH(int, file);
+        const QPixmap pixmap = ProgramIcon().pixmap(QSize(size, size), 1.0);
+        const QImage own(QStringLiteral(":/icons/kestrel-%1.png").arg(file));
+        if (file > size) { // scaled, so compared by its size and its centre's colour
+            QCOMPARE(pixmap.size(), QSize(size, size));
+            const QColor centre = pixmap.toImage().pixelColor(size / 2, size / 2);
+            const QColor ownCentre = own.pixelColor(file / 2, file / 2);
+            QVERIFY(qAbs(centre.red() - ownCentre.red()) < 32 &&
+                    qAbs(centre.green() - ownCentre.green()) < 32 &&
+                    qAbs(centre.blue() - ownCentre.blue()) < 32);
+        } else {
+            QCOMPARE(Pixels(pixmap.toImage()), Pixels(own));
+        }
     }
 
     // The 1x banner is decoded at every start: a palette picture decodes fastest.
