@@ -260,6 +260,8 @@ void MainWindow::saveCopy() {
                                                 RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
         warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
     }
 }
 
@@ -269,8 +271,11 @@ void MainWindow::exportPatch() {
     if (!values)
         return;
     if (const auto written =
-            document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
+            document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_)) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
+    }
 }
 
 void MainWindow::showReadme() {

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -577,6 +578,47 @@ class ExportTest : public QObject {
                                             "record of that Pokémon could not be found in this "
                                             "ROM, so the game cannot be told to give it an item.")
                                  .arg(QDir::toNativeSeparators(Q(*dir_ / "%1 %2.gba")))});
+    }
+
+    // With the rival's later battles following, the patch and the copy hold what Save
+    // writes with them, and each names the team it leaves alone.
+    void exportAndCopyCarryTheLaterBattles_data() {
+        QTest::addColumn<bool>("rse");
+        QTest::newRow("Emerald") << true;
+        QTest::newRow("FireRed") << false;
+    }
+    void exportAndCopyCarryTheLaterBattles() {
+        QFETCH(bool, rse);
+        const Build build = rse ? EnglishEmerald() : EnglishFireRed();
+        const fs::path rom = *dir_ / "rom.gba";
+        MakeRetailRom(rom, build);
+        const LaterLayout layout = PutLaterBattles(rom, build);
+        // The window opens RSE with the female rival; spoil one team, keep another.
+        std::vector<LaterTeam> shown; // the teams of rival1, the field edited below
+        for (const LaterTeam& team : layout.teams)
+            if (team.maleRival == !rse && team.frame == 0)
+                shown.push_back(team);
+        PokeByte(rom, shown[0].record, PeekByte(rom, shown[0].record) ^ 2);
+        Open(rom);
+        const std::vector<std::uint8_t> original = ReadWholeFile(rom);
+        Type(Combo("cboList(3)"), QStringLiteral("squirtle"));
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QTest::mouseClick(follows, Qt::LeftButton, {}, QPoint(4, follows->height() / 2));
+        QVERIFY(follows->isChecked());
+
+        // Not a clean retail image: Export asks first.
+        driver_->answers = {ModalDriver::Click(QStringLiteral("Export")),
+                            ModalDriver::SaveAs(QStringLiteral("edit.bps"))};
+        Action("mnuExportPatch")->trigger();
+        driver_->answers.push_back(ModalDriver::SaveAs(QStringLiteral("copy.gba")));
+        Action("mnuSaveCopy")->trigger();
+        const std::vector<std::uint8_t> saved = WhatSaveWrites(rom);
+        QVERIFY(ApplyBps(original, ReadWholeFile(*dir_ / "edit.bps")) == saved);
+        QVERIFY(ReadWholeFile(*dir_ / "copy.gba") == saved);
+        QVERIFY(saved[shown[1].lastEntry + 4] != original[shown[1].lastEntry + 4]);
+        QCOMPARE(saved[shown[0].lastEntry + 4], original[shown[0].lastEntry + 4]);
+        const QString named = QStringLiteral("(%1)").arg(shown[0].trainerId);
+        QCOMPARE(driver_->boxes.filter(named).size(), 3); // the patch, the copy, the save
     }
 };
 
