@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +34,8 @@ template <typename T> T At(const std::vector<char>& file, std::uint64_t offset) 
 // section headers: the dynamic section and the string table it links to.
 std::vector<std::string> SearchPathEntries(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<char> file{std::istreambuf_iterator<char>(in), {}};
+    std::vector<char> file(static_cast<std::size_t>(fs::file_size(path)));
+    in.read(file.data(), static_cast<std::streamsize>(file.size()));
     if (file.size() < EI_NIDENT || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0)
         throw std::runtime_error("not an ELF file");
     if (file[EI_CLASS] != ELFCLASS64)
