@@ -96,7 +96,8 @@ void MainControls::addRomInfo() {
                           kStrRomInformation, px.edges(120, 1680, 8415, 855));
     const auto& left = kRomInfoLeft;
     const auto add = [&](const char* name, const char* caption, int stringId, int at) {
-        return AddLabel(info, name, QString::fromUtf8(caption), stringId, {left[at], 360}, px,
+        return AddLabel(info, name, QString::fromUtf8(caption), stringId,
+                        {left[static_cast<std::size_t>(at)], 360}, px,
                         labels);
     };
     romInfoRow = {add("Label1", "Name:", kStrRomName, 0),   add("lblROMName", "???", 0, 1),
