@@ -1,8 +1,12 @@
 #include "rom_document.h"
 
 #include "file_paths.h"
+#include "localiser.h"
 #include "messages.h"
 #include "patch_files.h"
+#include "string_ids.h"
+
+#include <QDir>
 
 namespace kestrel {
 
@@ -36,6 +40,9 @@ void RomDocument::clear() {
 SaveResult RomDocument::save(const StarterValues& values, bool rivalFollows, QString& recovery) {
     RomAccess file(ToPath(path_), RomAccess::Mode::Write);
     recovery = RecoveryText(path_, file.recovery());
+    if (file.lockless()) // said with the save it concerns, as any note of its open
+        recovery += (recovery.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                    S(kStrNoLocks).arg(QDir::toNativeSeparators(path_));
     const std::vector<ByteWrite> writes = file.PlanSave(*rom_, values, &*loaded_, rivalFollows);
     SaveResult result;
     if (rivalFollows)

@@ -27,6 +27,23 @@ NewFile::NewFile(fs::path path, std::string what, detail::FileOps& ops)
             FileError::Kind::NotRegularFile, path_,
             PathText(path_) + ": not a regular file; a " + what_ + " replaces only a file", "");
 
+    RemoveStaleTemporaries();
+    std::error_code error;
+    handle_ = ops_.CreateNameless(path_.parent_path(), error);
+    if (handle_ >= 0) {
+        nameless_ = true;
+        return;
+    }
+    if (error == std::errc::operation_not_supported)
+        error = TakeFreshName(true);
+    if (handle_ < 0) {
+        temporary_.clear();
+        throw FileError(FileError::Kind::CreateFailed, path_,
+                        Message(path_, "cannot create the " + what_, error), error.message());
+    }
+}
+
+std::error_code NewFile::TakeFreshName(bool create) {
     // Like mkstemp, but with the permissions any new file gets (mkstemp's are the
     // owner's alone).
     static constexpr char kLetters[] =
@@ -42,15 +59,41 @@ NewFile::NewFile(fs::path path, std::string what, detail::FileOps& ops)
         temporary_ = path_;
         temporary_ += name + ".partial";
         error.clear();
-        handle_ = ops_.CreateNew(temporary_, error);
-        if (handle_ >= 0)
-            return;
+        if (create)
+            handle_ = ops_.CreateNew(temporary_, error);
+        else
+            ops_.Link(handle_, temporary_, error);
+        if (!error)
+            return {};
         if (error != std::errc::file_exists)
             break;
     }
     temporary_.clear();
-    throw FileError(FileError::Kind::CreateFailed, path_,
-                    Message(path_, "cannot create the " + what_, error), error.message());
+    return error;
+}
+
+void NewFile::RemoveStaleTemporaries() {
+    const std::string prefix = path_.filename().string() + ".";
+    const fs::path folder = path_.parent_path().empty() ? fs::path(".") : path_.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 + 8 || !name.starts_with(prefix) ||
+            !name.ends_with(".partial"))
+            continue;
+        // Opened as the user's own regular file, never through a link; a temporary still
+        // being written is locked by its writer (on Windows it cannot even be opened).
+        std::error_code step;
+        const int handle = ops_.OpenJournal(it->path(), step);
+        if (handle < 0)
+            continue;
+        const detail::FileStatus status = ops_.Status(handle, step);
+        const bool stale = !step && status.identity.ownedByUser && status.links == 1 &&
+                           ops_.TryLock(handle, true, step) && !step;
+        ops_.Close(handle, step);
+        if (stale)
+            ops_.Remove(it->path(), step);
+    }
 }
 
 NewFile::~NewFile() {
@@ -92,6 +135,29 @@ void NewFile::Commit() {
     ops_.Sync(handle_, ec);
     if (ec)
         Fail("cannot write the " + what_, ec);
+    if (nameless_) {
+        // Named only now that it is whole: at the name itself where nothing is there (one
+        // step, nothing left behind whenever a kill comes), else under a fresh name that
+        // the rename below puts over the name (a kill in between leaves that name, locked
+        // no more, for the next write to remove).
+        ops_.Link(handle_, path_, ec);
+        if (!ec) {
+            temporary_ = path_; // a failed close takes it away again
+            const int handle = handle_;
+            handle_ = -1;
+            ops_.Close(handle, ec);
+            if (ec)
+                Fail("cannot write the " + what_, ec);
+            committed_ = true;
+            ops_.SyncFolder(path_.parent_path(), ec);
+            return;
+        }
+        if (ec != std::errc::file_exists)
+            Fail("cannot write the " + what_, ec);
+        ec.clear();
+        if (const std::error_code error = TakeFreshName(false))
+            Fail("cannot write the " + what_, error);
+    }
     const int handle = handle_;
     handle_ = -1;
     ops_.Close(handle, ec);

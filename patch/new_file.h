@@ -1,7 +1,11 @@
 #pragma once
 
-// A file that appears under its name only once it is whole: written under a name no
-// file had, in the same folder, synced, then renamed over the name.
+// A file that appears under its name only once it is whole, written in the same folder:
+// as a file without a name where the system has them (a write killed meanwhile leaves
+// nothing), else under a name no file had (`<name>.XXXXXX.partial`), locked while it is
+// written; synced, given a name, then renamed over the name. A temporary that an earlier
+// write of the same name left when it was killed (nobody holds its lock) is removed by
+// the next write.
 #include "file/rom_file.h"
 #include "file_error.h"
 
@@ -36,12 +40,17 @@ class NewFile {
 
   private:
     [[noreturn]] void Fail(const std::string& step, const std::error_code& error);
+    // A name no file had, `<name>.XXXXXX.partial`, for a new file (`create`) or for the
+    // nameless one; the system's error otherwise.
+    std::error_code TakeFreshName(bool create);
+    void RemoveStaleTemporaries();
 
     detail::FileOps& ops_;
     std::filesystem::path path_;
     std::string what_;
     std::filesystem::path temporary_;
     int handle_ = -1;
+    bool nameless_ = false;
     bool committed_ = false;
 };
 

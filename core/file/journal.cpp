@@ -25,6 +25,9 @@ constexpr std::size_t kChecksumLength = 8;
 constexpr std::size_t kProgressLength = 16; // done (4), change time (8), check (4)
 // More than any save writes; anything longer is not a journal of ours.
 constexpr std::uint32_t kMaxEntries = 4096;
+// How far past the progress record the change time may be for the file to be as the
+// save left it (rule 8), in nanoseconds.
+constexpr std::uint64_t kOneWrite = 250'000'000;
 constexpr std::uint64_t kMaxJournalBytes =
     kEntriesAt + kMaxEntries * kEntryLength + kChecksumLength + kProgressLength;
 
@@ -287,8 +290,12 @@ RecoveryNote Act(RomFile& file, const SavePositions& positions,
     if (status.size != journal.size)
         return leave(Reason::MayHaveChanged, "the file changed size since");
     const auto fits = [&](std::size_t done) { return first <= done && done <= last; };
-    const bool asLeft = (fits(journal.done) && status.changed == journal.doneChanged) ||
-                        fits(std::size_t{journal.done} + 1);
+    // A write stopped by a kill can set the change time without writing its byte, so the
+    // time may have moved on by that one write: a moment, not the time another program
+    // takes to come along once the save has died.
+    const bool asLeft = (fits(journal.done) || fits(std::size_t{journal.done} + 1)) &&
+                        status.changed >= journal.doneChanged &&
+                        status.changed - journal.doneChanged < kOneWrite;
     if (!asLeft)
         return leave(Reason::MayHaveChanged,
                      "the file was changed after the save was cut short (its change time "

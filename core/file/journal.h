@@ -32,9 +32,11 @@
 //      that reuses the number from the old one, and then Kestrel asks instead), and it
 //      lists only positions a save of this file writes;
 //  (8) the file is as the cut-short save left it: the same size and header, its first
-//      `done` positions hold their new byte and the rest their old one, with the change
-//      time recorded after the last of them; or one more position was written (the
-//      save was stopped between that write and its record).
+//      `done` positions (or one more: the save was stopped between a write and its
+//      record) hold their new byte and the rest their old one, and its change time is
+//      the one recorded after the last of them, or less than a quarter of a second past
+//      it (a write stopped by a kill can set the time without writing its byte; another
+//      program comes along later than that).
 //
 // What each outcome leaves:
 //  (9)  every position holds its old byte: the save changed nothing; the journal is

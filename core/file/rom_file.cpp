@@ -32,6 +32,15 @@ bool LocksUnsupported(const std::error_code& ec) {
            ec == std::errc::operation_not_supported || ec == std::errc::function_not_supported;
 }
 
+int FileOps::CreateNameless(const std::filesystem::path&, std::error_code& ec) {
+    ec = std::make_error_code(std::errc::operation_not_supported);
+    return -1;
+}
+
+void FileOps::Link(int, const std::filesystem::path&, std::error_code& ec) {
+    ec = std::make_error_code(std::errc::operation_not_supported);
+}
+
 bool FileOps::Exists(const std::filesystem::path& path, std::error_code& ec) {
     const int handle = Open(path, false, ec);
     if (handle >= 0) {

@@ -104,6 +104,12 @@ class FileOps {
     // renamed over another name in one step, a link there replaced, not followed, the
     // rename lasting once it returns where the platform can say so.
     virtual int CreateNew(const std::filesystem::path& path, std::error_code& ec) = 0;
+    // A new file in `folder` that has no name until Link gives it one, so that a process
+    // killed before leaves nothing (Linux's O_TMPFILE). This default, for a system or a
+    // file system without such files, fails with operation_not_supported.
+    virtual int CreateNameless(const std::filesystem::path& folder, std::error_code& ec);
+    // Gives the nameless file of `handle` the name `path`, never over an existing one.
+    virtual void Link(int handle, const std::filesystem::path& path, std::error_code& ec);
     virtual void Resize(int handle, std::uint64_t size, std::error_code& ec) = 0;
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                         std::error_code& ec) = 0;

@@ -617,9 +617,44 @@ public:
         // O_EXCL: an existing name, a link among them, is never opened.
         const int handle =
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (handle < 0)
+        if (handle < 0) {
             ec = LastError();
+            return handle;
+        }
+        // Held until the handle closes, so that the next new file of the same name tells
+        // a temporary still being written from one whose writer was killed.
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ::fcntl(handle, F_OFD_SETLK, &lock);
         return handle;
+    }
+
+    int CreateNameless(const std::filesystem::path& folder, std::error_code& ec) override {
+#ifdef O_TMPFILE
+        // Link names it through /proc, the form of linkat that needs no privilege.
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            const int handle = ::open(folder.empty() ? "." : folder.c_str(),
+                                      O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (handle >= 0) {
+                // Locked as CreateNew's files are, for the moment it has a temporary name.
+                struct flock lock {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                ::fcntl(handle, F_OFD_SETLK, &lock);
+                return handle;
+            }
+        }
+#endif
+        (void)folder;
+        ec = std::make_error_code(std::errc::operation_not_supported);
+        return -1;
+    }
+
+    void Link(int handle, const std::filesystem::path& path, std::error_code& ec) override {
+        const std::string self = "/proc/self/fd/" + std::to_string(handle);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            ec = LastError();
     }
 
     void Resize(int handle, std::uint64_t size, std::error_code& ec) override {

@@ -51,6 +51,12 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::atoi(text) : fallback;
@@ -121,7 +127,7 @@ TEST_F(CliSaving, KilledAtAnyMomentTheFileIsBeforeOrAfter) {
         const Result get = RunCli(dir, {"get", rom.string()});
         ASSERT_EQ(get.exitCode, 0) << get.err;
         const auto now = ReadWholeFile(rom);
-        ASSERT_TRUE(now == before || now == after);
+        ASSERT_TRUE(now == before || now == after) << get.err;
         (now == before ? sawBefore : sawAfter)++;
         undone += get.err.find("an interrupted save was undone") != std::string::npos;
         ASSERT_FALSE(fs::exists(JournalOf(rom)));
@@ -209,6 +215,128 @@ TEST_F(CliSaving, AJournalItCannotHonourIsLeftAlone) {
     EXPECT_NE(set.err.find("nothing was written"), std::string::npos) << set.err;
     EXPECT_EQ(ReadWholeFile(rom), before);
     EXPECT_EQ(Slurp(journal), "not a journal");
+}
+
+// A journal in the way blocks every form of set alike: the write, the patch and the dry
+// run all refuse (exit code 2), and nothing is written, no patch made.
+TEST_F(CliSaving, AKeptJournalBlocksEveryFormOfSet) {
+    MakeEmerald(rom);
+    const fs::path journal = JournalOf(rom);
+    fs::create_directories(journal.parent_path());
+    std::ofstream(journal) << "not a journal";
+    const auto before = ReadWholeFile(rom);
+    const fs::path patch = dir / "out.bps";
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{}, {"--patch", patch.string()}, {"--dry-run"}}) {
+        std::vector<std::string> args{"set", rom.string(), "starter1=mewtwo"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        SCOPED_TRACE(args.size());
+        const Result set = RunCli(dir, args);
+        EXPECT_EQ(set.exitCode, 2) << set.err;
+        EXPECT_NE(set.err.find(journal.string()), std::string::npos) << set.err;
+        EXPECT_TRUE(set.out.empty()) << set.out;
+        EXPECT_EQ(ReadWholeFile(rom), before);
+        EXPECT_FALSE(fs::exists(patch));
+    }
+    // A damaged journal of the user's own is removed on request, and saving works again.
+    const Result keep = RunCli(dir, {"journal", "--keep", rom.string()});
+    EXPECT_EQ(keep.exitCode, 0) << keep.err;
+    EXPECT_NE(keep.out.find("was removed"), std::string::npos) << keep.out;
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(ReadWholeFile(rom), before);
+    EXPECT_EQ(RunCli(dir, {"set", rom.string(), "starter1=mewtwo"}).exitCode, 0);
+}
+
+// Another program wrote the file after a save was cut short: no command rolls it back;
+// the line names the two commands, and each does what it says.
+TEST_F(CliSaving, AFileChangedSinceIsSettledByTheUsersChoice) {
+    MakeEmerald(rom);
+    const auto before = ReadWholeFile(rom);
+    for (const char* choice : {"--keep", "--undo"}) {
+        SCOPED_TRACE(choice);
+        FaultyFileOps ops;
+        ops.FailAt(FaultyFileOps::Step::WriteAt, 4, true);
+        StarterValues values =
+            testing::ReadValues(rom, testing::AcceptedOf(EnglishEmerald())).values;
+        values.species = {1, 2, 3, 4, 5, 6};
+        EXPECT_THROW(testing::WriteValues(rom, testing::AcceptedOf(EnglishEmerald()), values, &ops),
+                     RomError);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WriteWholeFile(rom, ReadWholeFile(rom)); // the same bytes, written anew
+        const auto changed = ReadWholeFile(rom);
+        for (const char* command : {"get", "identify"}) {
+            const Result look = RunCli(dir, {command, rom.string()});
+            EXPECT_NE(look.err.find("kestrel-cli journal --undo " + rom.string()), std::string::npos)
+                << look.err;
+            EXPECT_NE(look.err.find("kestrel-cli journal --keep " + rom.string()), std::string::npos)
+                << look.err;
+            EXPECT_EQ(ReadWholeFile(rom), changed);
+        }
+        EXPECT_EQ(RunCli(dir, {"set", rom.string(), "rival1-level=12"}).exitCode, 2);
+        const Result settle = RunCli(dir, {"journal", choice, rom.string()});
+        EXPECT_EQ(settle.exitCode, 0) << settle.err;
+        EXPECT_FALSE(fs::exists(JournalOf(rom)));
+        EXPECT_EQ(ReadWholeFile(rom), std::string(choice) == "--undo" ? before : changed);
+        EXPECT_EQ(RunCli(dir, {"journal", choice, rom.string()}).exitCode, 2); // none left
+        MakeEmerald(rom);
+    }
+}
+
+// A patch written by a set killed at random moments: the folder holds the ROM and, once
+// the patch is whole, the patch; never a temporary (the patch is new each time, so it
+// is named in one step). A temporary that a killed write left
+// is removed by the next write of the same patch; one that a live writer holds is not.
+TEST_F(CliSaving, AKilledPatchWriteLeavesNothingBehind) {
+    MakeEmerald(rom);
+    const fs::path patch = dir / "out.bps";
+    const std::vector<std::string> set{"set", rom.string(), "starter1=mudkip", "--patch",
+                                       patch.string()};
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Wait(Start(set, state / "set.log")), 0) << Slurp(state / "set.log");
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
+    const auto whole = ReadWholeFile(patch);
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<long> delay(0, span);
+    for (int i = 0; i < 60; ++i) {
+        fs::remove(patch);
+        const pid_t pid = Start(set, state / "set.log");
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const fs::path name = entry.path().filename();
+            EXPECT_TRUE(name == "rom.gba" || name == "out.bps") << name;
+        }
+        if (fs::exists(patch)) {
+            EXPECT_EQ(ReadWholeFile(patch), whole);
+        }
+    }
+    const fs::path stale = dir / "out.bps.AbCdEf.partial", live = dir / "out.bps.LiVeOn.partial";
+    std::ofstream(stale) << "left by a killed write";
+    std::ofstream(live) << "being written";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) { // a writer still at work: it holds its temporary's lock
+        const int handle = ::open(live.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ::fcntl(handle, F_OFD_SETLK, &lock);
+        ::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(Wait(Start(set, state / "set.log")), 0) << Slurp(state / "set.log");
+    ::kill(holder, SIGKILL);
+    Wait(holder);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(Slurp(live), "being written");
+    EXPECT_EQ(ReadWholeFile(patch), whole);
 }
 
 // Another tool changed the instructions at C: the starter's level and item are null in

@@ -1146,6 +1146,57 @@ class WindowTest : public QObject {
         QCOMPARE(Combo(QStringLiteral("cboList(0)"))->currentIndex(), 276);
     }
 
+    // A save cut short, then the file written again by another program: the window asks,
+    // and does what the user chose (or nothing, and a save stays refused).
+    void aFileChangedSinceAsksWhatToDo_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("undone");
+        QTest::addColumn<bool>("journalStays");
+        QTest::newRow("undo") << QStringLiteral("Undo the interrupted save") << true << false;
+        QTest::newRow("keep") << QStringLiteral("Keep the file, remove the journal") << false
+                              << false;
+        QTest::newRow("later") << QStringLiteral("Cancel") << false << true;
+    }
+    void aFileChangedSinceAsksWhatToDo() {
+        QFETCH(QString, answer);
+        QFETCH(bool, undone);
+        QFETCH(bool, journalStays);
+        const Build emerald = EnglishEmerald();
+        const fs::path rom = Retail(emerald);
+        const std::vector<std::uint8_t> before = ReadWholeFile(rom);
+        FaultyFileOps ops;
+        ops.FailAt(FaultyFileOps::Step::WriteAt, 3, true);
+        StarterValues values = testing::ReadValues(rom, testing::AcceptedOf(emerald)).values;
+        values.species = {1, 2, 3, 4, 5, 6};
+        QVERIFY_THROWS_EXCEPTION(
+            RomError, testing::WriteValues(rom, testing::AcceptedOf(emerald), values, &ops));
+        QTest::qWait(300); // later than the cut-short save could have left its change time
+        const std::vector<std::uint8_t> torn = ReadWholeFile(rom);
+        { std::ofstream(rom, std::ios::binary | std::ios::trunc).write(
+              reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size())); }
+        messages_->answers = {answer};
+        Open(rom);
+        QVERIFY(!messages_->boxes.isEmpty());
+        const auto& question = messages_->boxes.front();
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QVERIFY2(question.text.contains(QDir::toNativeSeparators(Q(JournalOf(rom)))),
+                 qPrintable(question.text));
+        QVERIFY(question.buttons.contains(QStringLiteral("Undo the interrupted save")));
+        QVERIFY(question.buttons.contains(QStringLiteral("Keep the file, remove the journal")));
+        QVERIFY(ReadWholeFile(rom) == (undone ? before : torn));
+        QCOMPARE(fs::exists(JournalOf(rom)), journalStays);
+        if (!journalStays) {
+            QCOMPARE(messages_->boxes.size(), 2); // what was done, then the file loads
+            return;
+        }
+        Type(Combo(QStringLiteral("cboList(0)")), QStringLiteral("mudkip"));
+        Save();
+        QVERIFY2(messages_->boxes.back().text.contains(QStringLiteral(
+                     "was not saved: it has the journal of an interrupted save")),
+                 qPrintable(messages_->boxes.back().text));
+        QVERIFY(ReadWholeFile(rom) == torn);
+    }
+
     // A journal that does not fit the file is left alone: the file loads with a box that
     // says where the journal is, and a save is refused with nothing written.
     void aJournalThatDoesNotFitIsLeftAlone() {
@@ -1680,12 +1731,15 @@ class WindowTest : public QObject {
         for (std::size_t i = 0; i < before.size(); ++i)
             changed += before[i] != after[i];
         QVERIFY(changed > 0);
-        QCOMPARE(Status(), QStringLiteral("Saved %1: %2 bytes changed")
-                               .arg(QDir::toNativeSeparators(Q(rom)))
-                               .arg(changed));
+        // In full; the line itself shortens a long path in its middle.
+        QCOMPARE(W(QStringLiteral("Label11"))->toolTip(),
+                 QStringLiteral("Saved %1: %2 bytes changed")
+                     .arg(QDir::toNativeSeparators(Q(rom)), QString::number(changed)));
+        QVERIFY(Status().startsWith(QStringLiteral("Saved ")));
         QVERIFY(W(QStringLiteral("Label11"))->isEnabled());
         Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("43"));
         QCOMPARE(Status(), tagline);
+        QVERIFY(W(QStringLiteral("Label11"))->toolTip().isEmpty());
         QVERIFY(messages_->boxes.isEmpty());
     }
 

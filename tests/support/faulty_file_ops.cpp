@@ -247,6 +247,21 @@ int FaultyFileOps::CreateNew(const std::filesystem::path& path, std::error_code&
     return handle;
 }
 
+int FaultyFileOps::CreateNameless(const std::filesystem::path& folder, std::error_code& ec) {
+    if (FailsPath(Step::CreateNew, folder, true, ec))
+        return -1;
+    const int handle = Real().CreateNameless(folder, ec);
+    if (handle >= 0)
+        writingHandles_.insert(handle);
+    return handle;
+}
+
+void FaultyFileOps::Link(int handle, const std::filesystem::path& path, std::error_code& ec) {
+    if (FailsPath(Step::Rename, path, true, ec)) // the first of the two steps that name it
+        return;
+    Real().Link(handle, path, ec);
+}
+
 void FaultyFileOps::Resize(int handle, std::uint64_t size, std::error_code& ec) {
     if (Fails(Step::Resize, handle, ec))
         return;

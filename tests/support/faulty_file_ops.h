@@ -112,6 +112,8 @@ class FaultyFileOps final : public detail::FileOps {
     DataRun DataFrom(int handle, std::uint64_t offset, std::uint64_t size) override;
     // A new file's calls count as the ROM's do (its writes, syncs and closes too).
     int CreateNew(const std::filesystem::path& path, std::error_code& ec) override;
+    int CreateNameless(const std::filesystem::path& folder, std::error_code& ec) override;
+    void Link(int handle, const std::filesystem::path& path, std::error_code& ec) override;
     void Resize(int handle, std::uint64_t size, std::error_code& ec) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                 std::error_code& ec) override;

@@ -319,8 +319,8 @@ class ChangedSince : public Journal, public ::testing::WithParamInterface<Later>
 
 TEST_P(ChangedSince, IsNeverRolledBackWithoutTheUser) {
     CutShortSave(rom);
-    // A change time the cut-short save cannot have left, on any clock's grain.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Later than the cut-short save's next write could have set the change time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     GetParam().change(*this);
     const auto changed = testing::ReadWholeFile(rom);
     const RecoveryNote note = Open();
@@ -436,7 +436,7 @@ TEST_F(Journal, StoppedBetweenAByteAndItsRecordIsUndone) {
     detail::JournalContent content = Content();
     ASSERT_EQ(content.done, 5u);
     content.done = 4;
-    content.doneChanged -= 1;
+    content.doneChanged -= 1000; // a microsecond before the fifth write
     WriteFile(journal, detail::EncodeJournal(content));
     EXPECT_EQ(Open().outcome, Outcome::Undone);
     EXPECT_EQ(testing::ReadWholeFile(rom), before);
