@@ -55,6 +55,46 @@ bool IsRivalSpecies(Field field) {
     return field == Field::Species3 || field == Field::Species4 || field == Field::Species5;
 }
 
+// The later battles of the shown rival, or null and the reason where the ROM has none.
+void PrintLaterBattlesJson(JsonWriter& json, const LaterBattles& later) {
+    json.Key("laterBattles");
+    if (!later.unavailable.empty()) {
+        json.Null();
+        json.Key("laterBattlesUnavailable").String(later.unavailable);
+    } else {
+        json.BeginArray();
+        for (const LaterBattle& battle : later.battles) {
+            json.BeginObject(JsonWriter::Layout::Inline)
+                .Key("rival")
+                .String("rival" + std::to_string(battle.frame + 1))
+                .Key("battle")
+                .String(battle.place)
+                .Key("trainerId")
+                .Number(battle.trainerId)
+                .Key("stage")
+                .Number(battle.stage)
+                .Key("species");
+            if (battle.species)
+                json.BeginObject(JsonWriter::Layout::Inline)
+                    .Key("index")
+                    .Number(*battle.species)
+                    .Key("name")
+                    .StringOrNull(NameOf(ValueKind::Species, *battle.species))
+                    .End();
+            else
+                json.Null();
+            json.Key("level").Number(battle.level).Key("follows").Bool(battle.follows);
+            json.Key("problem");
+            if (battle.problem.empty())
+                json.Null();
+            else
+                json.String(battle.problem);
+            json.End();
+        }
+        json.End();
+    }
+}
+
 void PrintJson(std::ostream& out, const Report& report) {
     JsonWriter json(out);
     json.BeginObject();
@@ -102,42 +142,7 @@ void PrintJson(std::ostream& out, const Report& report) {
         json.End();
     }
     json.End();
-    json.Key("laterBattles");
-    if (!report.later.unavailable.empty()) {
-        json.Null();
-        json.Key("laterBattlesUnavailable").String(report.later.unavailable);
-    } else {
-        json.BeginArray();
-        for (const LaterBattle& battle : report.later.battles) {
-            json.BeginObject(JsonWriter::Layout::Inline)
-                .Key("rival")
-                .String("rival" + std::to_string(battle.frame + 1))
-                .Key("battle")
-                .String(battle.place)
-                .Key("trainerId")
-                .Number(battle.trainerId)
-                .Key("stage")
-                .Number(battle.stage)
-                .Key("species");
-            if (battle.species)
-                json.BeginObject(JsonWriter::Layout::Inline)
-                    .Key("index")
-                    .Number(*battle.species)
-                    .Key("name")
-                    .StringOrNull(NameOf(ValueKind::Species, *battle.species))
-                    .End();
-            else
-                json.Null();
-            json.Key("level").Number(battle.level).Key("follows").Bool(battle.follows);
-            json.Key("problem");
-            if (battle.problem.empty())
-                json.Null();
-            else
-                json.String(battle.problem);
-            json.End();
-        }
-        json.End();
-    }
+    PrintLaterBattlesJson(json, report.later);
     json.End();
 }
 

@@ -60,6 +60,14 @@ void PrintDryRun(std::ostream& out, const std::vector<ByteChange>& changes) {
         out << change.offset << ": " << int{change.before} << " -> " << int{change.after} << '\n';
 }
 
+// Whether the file's owner may not write it: a save of the user's own such file makes it
+// writable, which the output then says.
+bool OwnerMayNotWrite(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 } // namespace
 
 std::string Bytes(std::size_t count) {
@@ -69,6 +77,8 @@ std::string Bytes(std::size_t count) {
 int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress& progress) {
     const bool writesRom = !args.dryRun && !args.patchOut;
     progress.nothingWritten = writesRom;
+    // Seen before the file is opened: the mark may be cleared as soon as it is.
+    const bool readOnly = writesRom && OwnerMayNotWrite(args.files.front());
     // A set that writes holds the file's lock from reading the values to its write.
     RomAccess rom(args.files.front(), args.maleRival, writesRom, err);
     // A patch or a dry run shows what a save would do: a journal that blocks saving
@@ -110,6 +120,8 @@ int RunSet(const Arguments& args, std::ostream& out, std::ostream& err, Progress
     progress.nothingWritten = false;
     progress.done = PathText(rom.path()) + " was written, " + Bytes(changes.size()) + " changed";
     out << PathText(rom.path()) << ": " << Bytes(changes.size()) << " changed\n";
+    if (readOnly && !OwnerMayNotWrite(rom.path()))
+        out << PathText(rom.path()) << ": was read-only: made writable to save it\n";
     return kExitDone;
 }
 

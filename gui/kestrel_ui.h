@@ -7,4 +7,5 @@
 #include "list_combo.h"
 #include "main_layout.h"
 #include "messages.h"
+#include "rom_document.h"
 #include "starter_editor.h"

@@ -26,7 +26,8 @@ void Embolden(QWidget* widget) {
 
 QAction* AddAction(QMenu* menu, const char* name, const char* caption, int stringId,
                    const QKeySequence& shortcut) {
-    auto* action = Named(menu->addAction(QString::fromUtf8(caption)), QLatin1String(name), stringId);
+    auto* action =
+        Named(menu->addAction(QString::fromUtf8(caption)), QLatin1String(name), stringId);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
@@ -95,12 +96,12 @@ void MainControls::addRomInfo() {
     auto* info = AddFrame(client, QStringLiteral("fraROMInfo"), QStringLiteral("ROM Information"),
                           kStrRomInformation, px.edges(120, 1680, 8415, 855));
     const auto& left = kRomInfoLeft;
-    const auto add = [&](const char* name, const char* caption, int stringId, int at) {
+    const auto add = [&](const char* name, const char* caption, int stringId, std::size_t at) {
         return AddLabel(info, name, QString::fromUtf8(caption), stringId, {left[at], 360}, px,
                         labels);
     };
-    romInfoRow = {add("Label1", "Name:", kStrRomName, 0),   add("lblROMName", "???", 0, 1),
-                  add("Label21", "Code:", kStrRomCode, 2),  add("lblROMCode", "???", 0, 3),
+    romInfoRow = {add("Label1", "Name:", kStrRomName, 0),         add("lblROMName", "???", 0, 1),
+                  add("Label21", "Code:", kStrRomCode, 2),        add("lblROMCode", "???", 0, 3),
                   add("Label6", "Language:", kStrRomLanguage, 4), add("lblROMLang", "???", 0, 5)};
     lblROMName = romInfoRow[1];
     lblROMCode = romInfoRow[3];

@@ -4,10 +4,10 @@
 
 #include "about.h"
 #include "file_paths.h"
+#include "journal_question.h"
 #include "key_guard.h"
 #include "list_combo.h"
 #include "localiser.h"
-#include "journal_question.h"
 #include "messages.h"
 #include "open_dialog.h"
 #include "placement.h"
@@ -178,8 +178,8 @@ void MainWindow::fitToScreen() {
 }
 
 QString MainWindow::RomFilter() {
-    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") + S(kStrAllFilesFilter) +
-           QStringLiteral(" (*)");
+    return S(kStrRomFilesFilter) + QStringLiteral(" (*.gba *.agb *.bin);;") +
+           S(kStrAllFilesFilter) + QStringLiteral(" (*)");
 }
 
 // ---- Commands ----
@@ -256,11 +256,12 @@ void MainWindow::saveCopy() {
     const std::optional<StarterValues> values = checkedValues(Output::Copy);
     if (!values || !confirmEmptyStarter(*values))
         return;
-    if (const auto written =
-            document_.saveCopy(this, *values, editor_->rivalFollows(),
-                               RomFilter().split(QStringLiteral(";;")))) {
+    if (const auto written = document_.saveCopy(this, *values, editor_->rivalFollows(),
+                                                RomFilter().split(QStringLiteral(";;")))) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
         warnIgnoredRivalItems(*values, written->records, written->file, Output::Copy);
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
     }
 }
 
@@ -269,8 +270,12 @@ void MainWindow::exportPatch() {
     const std::optional<StarterValues> values = checkedValues(Output::Patch);
     if (!values)
         return;
-    if (const auto written = document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_))
+    if (const auto written =
+            document_.exportPatch(this, *values, editor_->rivalFollows(), *retail_)) {
         setStatus(S(kStrSavedStatus).arg(Native(written->file), QString::number(written->changed)));
+        if (!written->skipped.empty())
+            ShowWarning(this, LaterBattlesSkippedText(written->file, written->skipped));
+    }
 }
 
 void MainWindow::showReadme() {
@@ -522,6 +527,7 @@ void MainWindow::setStatus(const QString& text) {
     QLabel* line = ui_.statusLine;
     if (text.isEmpty()) {
         line->setText(tagline_);
+        line->setToolTip(QString());
         line->setEnabled(false);
         line->adjustSize();
         line->move(ui_.px(3000), line->y());

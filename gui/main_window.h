@@ -91,9 +91,9 @@ class MainWindow : public QMainWindow {
     StarterEditor* editor_ = nullptr;
     RomDocument document_;
 
-    QString romPath_;           // the file shown, accepted or not
-    QString dialogFolder_;      // where the next open dialog starts
-    QString tagline_;           // the status line's text when no command has spoken
+    QString romPath_;      // the file shown, accepted or not
+    QString dialogFolder_; // where the next open dialog starts
+    QString tagline_;      // the status line's text when no command has spoken
     // Whether the loaded file is a clean retail image, found out beside the window.
     std::unique_ptr<RetailWatch> retail_;
 };

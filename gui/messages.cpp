@@ -47,6 +47,23 @@ QString FieldName(Field field) {
     return S(kStrFirstFieldName + static_cast<int>(field));
 }
 
+namespace {
+
+// A refusal before anything was written, in the words of the command that writes `output`.
+QString RefusalText(const RomError& error, const QString& file, Output output) {
+    if (error.kind() == RomError::Kind::NoByteForm)
+        return S(ForOutput(output, kStrNoByteForm, kStrCopyNoByteForm, kStrPatchNoByteForm))
+            .arg(file, NoByteFormField(error));
+    if (error.kind() == RomError::Kind::NotLoadedBuild)
+        return S(ForOutput(output, kStrNotLoadedBuild, kStrCopyNotLoadedBuild,
+                           kStrPatchNotLoadedBuild))
+            .arg(file);
+    return S(ForOutput(output, kStrChangedOnDisk, kStrCopyChangedOnDisk, kStrPatchChangedOnDisk))
+        .arg(file);
+}
+
+} // namespace
+
 QString RomErrorText(const RomError& error, const QString& path, FileAccess access, Output output) {
     const QString file = Native(path);
     switch (error.kind()) {
@@ -63,22 +80,15 @@ QString RomErrorText(const RomError& error, const QString& path, FileAccess acce
     case RomError::Kind::RestoreFailed:
         return S(kStrRestoreFailed).arg(file, Detail(error));
     case RomError::Kind::NoByteForm:
-        return S(ForOutput(output, kStrNoByteForm, kStrCopyNoByteForm, kStrPatchNoByteForm))
-            .arg(file, NoByteFormField(error));
     case RomError::Kind::NotLoadedBuild:
-        return S(ForOutput(output, kStrNotLoadedBuild, kStrCopyNotLoadedBuild,
-                           kStrPatchNotLoadedBuild))
-            .arg(file);
+    case RomError::Kind::ChangedOnDisk:
+        return RefusalText(error, file, output);
     case RomError::Kind::NotRegularFile:
         return S(kStrNotRegularFile).arg(file);
     case RomError::Kind::Busy:
         return S(kStrBusy).arg(file);
     case RomError::Kind::NotWritten:
         return S(kStrNotWritten).arg(file, Detail(error));
-    case RomError::Kind::ChangedOnDisk:
-        return S(ForOutput(output, kStrChangedOnDisk, kStrCopyChangedOnDisk,
-                           kStrPatchChangedOnDisk))
-            .arg(file);
     case RomError::Kind::JournalKept:
         return S(kStrJournalKept).arg(file, Detail(error));
     case RomError::Kind::BadOffset:

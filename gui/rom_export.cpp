@@ -89,6 +89,7 @@ struct Planned {
     std::vector<ByteWrite> writes;
     std::vector<patch::ByteChange> changes; // each offset once, where the file differs
     RivalRecords records;
+    std::vector<LaterBattle> skipped;
 };
 
 Planned PlanOn(RomAccess& file, const EditedRom& edited) {
@@ -100,6 +101,10 @@ Planned PlanOn(RomAccess& file, const EditedRom& edited) {
         });
     if (edited.values.rivalItem != std::array<int, 3>{0, 0, 0})
         planned.records = file.RivalRecords(edited.rom);
+    if (edited.rivalFollows)
+        for (LaterBattle& battle : file.LaterBattlesOf(edited.rom, edited.values).battles)
+            if (!battle.problem.empty())
+                planned.skipped.push_back(std::move(battle));
     return planned;
 }
 
@@ -161,9 +166,9 @@ QString AskPatchTarget(QWidget* owner, const EditedRom& edited, patch::PatchForm
 
 // Planned again: the file may have changed while the dialog was open. The handle stays
 // open (another program's save waits) until the patch is written. Returns the bytes the
-// patch changes; 0 writes no patch.
-std::size_t WritePatch(const EditedRom& edited, const QString& target, patch::PatchFormat format,
-                       RecoveryBox& recovery) {
+// patch changes (0 writes no patch) and the later battles it leaves alone.
+Written WritePatch(const EditedRom& edited, const QString& target, patch::PatchFormat format,
+                   RecoveryBox& recovery) {
     const fs::path rom = ToPath(edited.path);
     RomAccess file(rom, RomAccess::Mode::Read);
     recovery.note(file);
@@ -176,7 +181,7 @@ std::size_t WritePatch(const EditedRom& edited, const QString& target, patch::Pa
     }
     file.Close();
     recovery.show();
-    return changed;
+    return Written{target, changed, {}, planned.skipped};
 }
 
 // Called from a handler: what the failure that is being handled means, after what the
@@ -213,13 +218,14 @@ std::optional<Written> ExportPatch(QWidget* owner, const EditedRom& edited, Reta
         target = AskPatchTarget(owner, edited, format);
         if (target.isEmpty())
             return std::nullopt;
-        const std::size_t changed = WritePatch(edited, target, format, recovery);
+        Written written = WritePatch(edited, target, format, recovery);
+        const std::size_t changed = written.changed;
         if (changed == 0) {
             ShowInformation(owner, S(kStrPatchChangesNothing).arg(Native(edited.path)));
             return std::nullopt;
         }
         ShowInformation(owner, S(kStrPatchWritten).arg(Native(target), QString::number(changed)));
-        return Written{target, changed, {}};
+        return written;
     } catch (const std::exception&) {
         ShowFailure(owner, recovery, edited, target, Output::Patch);
     }
@@ -250,7 +256,7 @@ std::optional<Written> SaveCopy(QWidget* owner, const EditedRom& edited,
         patch::CopyWithWrites(file, ToPath(target), planned.writes);
         file.Close();
         recovery.show();
-        return Written{target, planned.changes.size(), planned.records};
+        return Written{target, planned.changes.size(), planned.records, planned.skipped};
     } catch (const std::exception&) {
         ShowFailure(owner, recovery, edited, target, Output::Copy);
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -36,6 +37,7 @@ struct Written {
     QString file;
     std::size_t changed = 0;
     RivalRecords records{}; // a copy's, as Save finds them
+    std::vector<LaterBattle> skipped; // later battles the option left alone
 };
 
 // The patch of exactly the bytes Save would write now (a rival's trainer record flags

@@ -178,6 +178,7 @@ void BuildRivalFrame(ValueControls& ui, QWidget* client, const TwipScale& px,
         new QCheckBox(QStringLiteral("The rival keeps these Pokémon in later battles"), picture2),
         QStringLiteral("chkRivalFollows"), kStrRivalFollows);
     ui.chkRivalFollows->setGeometry(px.edges(0, 2280, 8175, 255));
+    KeepInsideParent(ui.chkRivalFollows); // the panel's width, rounded apart from its own
     ui.chkRivalFollows->setEnabled(false);
 }
 

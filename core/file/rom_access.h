@@ -75,7 +75,8 @@ class RomAccess {
     std::vector<ByteWrite> Plan(const AcceptedRom& rom, const StarterValues& values,
                                 bool rivalFollows = false);
     // The shown rival's later battles as the file holds them, and whether each follows
-    // the rival species of `shown`. Reads the whole file once, for the evolution table.
+    // the rival species of `shown`. Reads the file's first 32 MiB once, for the evolution
+    // table.
     // Throws RomError like Read.
     LaterBattles LaterBattlesOf(const AcceptedRom& rom, const StarterValues& shown);
 

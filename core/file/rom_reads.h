@@ -49,7 +49,7 @@ class FileImage : public ImageReader {
 };
 
 // What the rival's later battles of `rom` need, found in the file (see later_battles.h).
-// Reads the whole file once. Throws RomError ReadFailed.
+// Reads the file's first 32 MiB once. Throws RomError ReadFailed.
 SetupLookup LaterBattleSetupIn(RomFile& file, const AcceptedRom& rom);
 
 // Every position a save of the file's build writes, for either rival option and with or

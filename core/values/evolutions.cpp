@@ -20,6 +20,66 @@ constexpr std::uint64_t kLearnsetTableSize = std::uint64_t{kGameSpeciesCount} * 
 constexpr std::uint32_t kImageAddress = 0x08000000;
 constexpr std::uint64_t kMaxListBytes = kMaxLearnsetEntries * 2 + 2;
 constexpr std::uint64_t kOneReadLimit = 256 * 1024;
+constexpr std::uint64_t kAddressable = 32 * 1024 * 1024;
+
+// One list of level-up moves, up to its end; false when it is none.
+bool ParseList(std::span<const std::uint8_t> list, std::vector<std::uint16_t>& moves) {
+    for (std::size_t i = 0; i + 2 <= list.size(); i += 2) {
+        const std::uint16_t entry = Half(list, i);
+        if (entry == kLearnsetEnd)
+            return true;
+        if ((entry >> 9) > 100 || (entry & 0x1FF) == 0)
+            return false;
+        moves.push_back(entry);
+    }
+    return false; // no end within the limit or the image
+}
+
+// The file offsets of the 412 lists, or nothing when an address is none of the image.
+std::optional<std::vector<std::uint64_t>> ListOffsets(ImageReader& image, std::uint64_t at) {
+    std::vector<std::uint8_t> table(kLearnsetTableSize);
+    image.Read(at, table);
+    std::vector<std::uint64_t> offsets(kGameSpeciesCount);
+    for (std::size_t s = 0; s < offsets.size(); ++s) {
+        const std::uint32_t address = static_cast<std::uint32_t>(Half(table, s * 4)) |
+                                      static_cast<std::uint32_t>(Half(table, s * 4 + 2)) << 16;
+        if (address < kImageAddress || address - kImageAddress >= image.size() || address % 2 != 0)
+            return std::nullopt;
+        offsets[s] = address - kImageAddress;
+    }
+    return offsets;
+}
+
+struct NeedleHits {
+    int count = 0;
+    std::uint64_t last = 0;
+};
+
+// Where species 1's entry occurs in the first 32 MiB (counting to two at most).
+NeedleHits FindNeedle(ImageReader& image) {
+    NeedleHits hits;
+    std::vector<std::uint8_t> chunk;
+    // A chunk overlaps the next by one byte less than the needle: no match is seen twice.
+    const std::uint64_t overlap = kEvolutionNeedle.size() - 1;
+    const std::ptrdiff_t needle = static_cast<std::ptrdiff_t>(kEvolutionNeedle.size());
+    // The game addresses 32 MiB of its cartridge: a table beyond them is no table of it.
+    const std::uint64_t end = std::min(image.size(), kAddressable);
+    for (std::uint64_t start = 0; start < end && hits.count < 2; start += kScanChunk) {
+        chunk.resize(static_cast<std::size_t>(std::min(end - start, kScanChunk + overlap)));
+        image.Read(start, chunk);
+        const std::uint8_t* const begin = chunk.data();
+        const std::uint8_t* const last = begin + chunk.size(); // one past
+        for (const std::uint8_t* p = begin; last - p >= needle; ++p) {
+            p = static_cast<const std::uint8_t*>(
+                std::memchr(p, kEvolutionNeedle[0], static_cast<std::size_t>(last - p)));
+            if (p == nullptr || last - p < needle)
+                break;
+            if (std::memcmp(p, kEvolutionNeedle.data(), kEvolutionNeedle.size()) == 0)
+                hits = {hits.count + 1, start + static_cast<std::uint64_t>(p - begin)};
+        }
+    }
+    return hits;
+}
 
 } // namespace
 
@@ -66,16 +126,10 @@ bool EvolutionTable::InLine(int species, int member) const {
 std::optional<Learnsets> Learnsets::Read(ImageReader& image, std::uint64_t at) {
     if (at > image.size() || image.size() - at < kLearnsetTableSize)
         return std::nullopt;
-    std::vector<std::uint8_t> table(kLearnsetTableSize);
-    image.Read(at, table);
-    std::vector<std::uint64_t> offsets(kGameSpeciesCount);
-    for (std::size_t s = 0; s < offsets.size(); ++s) {
-        const std::uint32_t address = static_cast<std::uint32_t>(Half(table, s * 4)) |
-                                      static_cast<std::uint32_t>(Half(table, s * 4 + 2)) << 16;
-        if (address < kImageAddress || address - kImageAddress >= image.size() || address % 2 != 0)
-            return std::nullopt;
-        offsets[s] = address - kImageAddress;
-    }
+    const std::optional<std::vector<std::uint64_t>> found = ListOffsets(image, at);
+    if (!found)
+        return std::nullopt;
+    const std::vector<std::uint64_t>& offsets = *found;
     // The lists lie together in every build: one read where they span little.
     const std::uint64_t low = *std::min_element(offsets.begin(), offsets.end());
     const std::uint64_t high =
@@ -99,17 +153,8 @@ std::optional<Learnsets> Learnsets::Read(ImageReader& image, std::uint64_t at) {
             image.Read(offsets[s], own);
             list = own;
         }
-        std::vector<std::uint16_t>& moves = learnsets.lists_[s];
-        for (std::size_t i = 0;; i += 2) {
-            if (i + 2 > list.size())
-                return std::nullopt; // no end within the limit or the image
-            const std::uint16_t entry = Half(list, i);
-            if (entry == kLearnsetEnd)
-                break;
-            if ((entry >> 9) > 100 || (entry & 0x1FF) == 0)
-                return std::nullopt;
-            moves.push_back(entry);
-        }
+        if (!ParseList(list, learnsets.lists_[s]))
+            return std::nullopt;
     }
     return learnsets;
 }
@@ -138,33 +183,11 @@ std::array<std::uint16_t, 4> Learnsets::MovesAt(int species, int level) const {
 
 EvolutionLookup FindEvolutions(ImageReader& image) {
     EvolutionLookup lookup;
-    std::vector<std::uint8_t> chunk;
-    int hits = 0;
-    std::uint64_t hit = 0;
-    // A chunk overlaps the next by one byte less than the needle: no match is seen twice.
-    const std::uint64_t overlap = kEvolutionNeedle.size() - 1;
-    for (std::uint64_t start = 0; start < image.size() && hits < 2; start += kScanChunk) {
-        const std::uint64_t length = std::min(image.size() - start, kScanChunk + overlap);
-        chunk.resize(static_cast<std::size_t>(length));
-        image.Read(start, chunk);
-        const std::uint8_t* const begin = chunk.data();
-        const std::uint8_t* const last = begin + chunk.size(); // one past
-        for (const std::uint8_t* p = begin;
-             last - p >= static_cast<std::ptrdiff_t>(kEvolutionNeedle.size());) {
-            p = static_cast<const std::uint8_t*>(
-                std::memchr(p, kEvolutionNeedle[0], static_cast<std::size_t>(last - p)));
-            if (p == nullptr || last - p < static_cast<std::ptrdiff_t>(kEvolutionNeedle.size()))
-                break;
-            if (std::memcmp(p, kEvolutionNeedle.data(), kEvolutionNeedle.size()) == 0) {
-                ++hits;
-                hit = start + static_cast<std::uint64_t>(p - begin);
-            }
-            ++p;
-        }
-    }
-    if (hits != 1) {
-        lookup.why = hits == 0 ? "the game's evolution table was not found"
-                               : "the game's evolution table cannot be told from other bytes";
+    const NeedleHits hits = FindNeedle(image);
+    const std::uint64_t hit = hits.last;
+    if (hits.count != 1) {
+        lookup.why = hits.count == 0 ? "the game's evolution table was not found"
+                                     : "the game's evolution table cannot be told from other bytes";
         return lookup;
     }
     if (hit < kEvolutionNeedleAt ||

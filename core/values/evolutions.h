@@ -80,8 +80,9 @@ struct EvolutionLookup {
     std::string why; // in English, when either is missing
 };
 
-// Looks for the needle through the whole image (it must occur exactly once), checks the
-// table before it and the learnsets that follow it. Throws RomError like the reader.
+// Looks for the needle through the image's first 32 MiB, all the game can address (it
+// must occur there exactly once), checks the table before it and the learnsets that
+// follow it. Throws RomError like the reader.
 EvolutionLookup FindEvolutions(ImageReader& image);
 
 } // namespace kestrel::detail

@@ -81,6 +81,19 @@ struct Examined {
     std::array<std::uint16_t, 4> targetMoves{};
 };
 
+struct Record {
+    std::uint8_t flags, size;
+    std::uint32_t party; // the team's address
+};
+
+Record ReadRecord(ImageReader& image, std::uint64_t at) {
+    std::array<std::uint8_t, kTrainerRecordSize> bytes{};
+    image.Read(at, bytes);
+    return {bytes[kFlagsAt], bytes[kSizeAt],
+            static_cast<std::uint32_t>(Half(bytes, kPartyAt)) |
+                static_cast<std::uint32_t>(Half(bytes, kPartyAt + 2)) << 16};
+}
+
 // The team's last entry, found where the record says and checked to be what the game has
 // there; `battle.problem` says why not.
 Examined Find(ImageReader& image, std::uint64_t trainers, const Row& row, std::size_t frame,
@@ -96,12 +109,10 @@ Examined Find(ImageReader& image, std::uint64_t trainers, const Row& row, std::s
         e.battle.problem = "its trainer record lies beyond the end of the file";
         return e;
     }
-    std::array<std::uint8_t, kTrainerRecordSize> bytes{};
-    image.Read(record, bytes);
-    e.flags = bytes[kFlagsAt];
-    const std::uint8_t size = bytes[kSizeAt];
-    const std::uint32_t pointer = static_cast<std::uint32_t>(Half(bytes, kPartyAt)) |
-                                  static_cast<std::uint32_t>(Half(bytes, kPartyAt + 2)) << 16;
+    const Record read = ReadRecord(image, record);
+    e.flags = read.flags;
+    const std::uint8_t size = read.size;
+    const std::uint32_t pointer = read.party;
     if (e.flags != row.flags) {
         e.battle.problem = "its team's kind (party flags " + std::to_string(e.flags) +
                            ") is not the game's (" + std::to_string(row.flags) + ")";

@@ -212,6 +212,12 @@ const Shell kFullErr{"", "", "/dev/full"};
 // EFBIG once SIGXFSZ is ignored. In blocks of 512 bytes (dash) or 1 KiB (bash), both
 // enough for one message line.
 const Shell kSizeLimit{"trap '' XFSZ; ulimit -f 1;", "", ""};
+// Root passes every permission check: run as root, the program is held to the files'
+// modes like any other user.
+const Shell kWithoutOverride{
+    "p=; [ \"$(id -u)\" = 0 ] && p='setpriv --bounding-set=-dac_override,-dac_read_search,"
+    "-fowner --inh-caps=-dac_override,-dac_read_search,-fowner'; $p",
+    "", ""};
 const std::string kFull = "cannot write to standard output (No space left on device)";
 
 void MakeFifo(const fs::path& path) {
@@ -377,6 +383,23 @@ INSTANTIATE_TEST_SUITE_P(
                   .shell = kSizeLimit,
                   .exitCode = 3,
                   .err = "old.bps: cannot write the patch: File too large"},
+        // The user's own read-only ROM is made writable to save it, and the output says so.
+        TrustCase{
+            .name = "OwnReadOnlyFileMadeWritableSaysSo",
+            .prepare =
+                [](const fs::path& dir) {
+                    fs::permissions(dir / "rom.gba", fs::perms::owner_read | fs::perms::group_read);
+                },
+            .args = {"set", "%rom.gba", "starter1=mudkip"},
+            .shell = kWithoutOverride,
+            .exitCode = 0,
+            .out = "rom.gba: was read-only: made writable to save it",
+            .changes = {"rom.gba"},
+            .verify =
+                [](const fs::path& dir, const Result&) {
+                    EXPECT_NE(fs::status(dir / "rom.gba").permissions() & fs::perms::owner_write,
+                              fs::perms::none);
+                }},
         // A set that changes nothing writes nothing: mode and time stay.
         TrustCase{.name = "NothingToChangeKeepsModeAndTime",
                   .prepare =

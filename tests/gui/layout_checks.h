@@ -167,7 +167,8 @@ inline QStringList LayoutFaults(const QWidget* window) {
         // A frame or panel that ends past its parent loses its border there.
         if (IsContainer(widget) && widget->parentWidget() != window &&
             !widget->parentWidget()->rect().contains(widget->geometry()))
-            faults << NameOf(widget) + QStringLiteral(": outside ") + NameOf(widget->parentWidget());
+            faults << NameOf(widget) + QStringLiteral(": outside ") +
+                          NameOf(widget->parentWidget());
         if (!IsLeaf(widget))
             continue;
         if (const QString cut = CutText(widget); !cut.isEmpty())

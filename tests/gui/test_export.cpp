@@ -12,9 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -186,6 +188,10 @@ class ExportTest : public QObject {
         return rom;
     }
     void Open(const fs::path& rom) { window_->OpenRomFile(Q(rom)); }
+    // The status line's full text (a long path is shortened in what it shows).
+    QString Status() const {
+        return window_->findChild<QLabel*>(QStringLiteral("Label11"))->toolTip();
+    }
     // Typed and left in the control: the command must settle it itself.
     void Type(QComboBox* combo, const QString& text) {
         combo->setFocus(Qt::MouseFocusReason);
@@ -285,6 +291,7 @@ class ExportTest : public QObject {
         Edit();
         driver_->answers.push_back(ModalDriver::SaveAs(typed, filter));
         Action("mnuExportPatch")->trigger();
+        const QString status = Status();
 
         QCOMPARE(driver_->dialogsSeen, 1);
         const fs::path patch = *dir_ / written.toStdString();
@@ -307,6 +314,8 @@ class ExportTest : public QObject {
                                             "the ROM: %2.")
                                  .arg(QDir::toNativeSeparators(Q(patch)),
                                       QString::number(changed))});
+        QCOMPARE(status, QStringLiteral("Saved %1: %2 bytes changed")
+                             .arg(QDir::toNativeSeparators(Q(patch)), QString::number(changed)));
     }
 
     void dialogSuggestsTheRomsFolderAndName() {
@@ -315,9 +324,11 @@ class ExportTest : public QObject {
         Edit();
         QString suggested, directory;
         QStringList filters;
+        QSize size;
         driver_->answers.push_back([&](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             QVERIFY(dialog);
+            size = dialog->size();
             suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             directory = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
@@ -326,6 +337,9 @@ class ExportTest : public QObject {
         Action("mnuExportPatch")->trigger();
         QCOMPARE(suggested, QStringLiteral("my rom.bps"));
         QCOMPARE(directory, QDir(Q(dir_->path())).absolutePath());
+        // Room for the columns: 800 x 500 at the font the window was drawn for, or larger.
+        QVERIFY2(size.width() >= 800 && size.height() >= 500,
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         QCOMPARE(filters, (QStringList{"BPS patch (*.bps)", "IPS patch (*.ips)"}));
         QVERIFY(driver_->boxes.isEmpty()); // cancelled: nothing said, nothing written
         QVERIFY(OtherFiles(dir_->path(), rom).isEmpty());
@@ -528,10 +542,16 @@ class ExportTest : public QObject {
 
         driver_->answers.push_back(ModalDriver::SaveAs(QStringLiteral("copy.gba")));
         Action("mnuSaveCopy")->trigger();
+        const QString status = Status();
         QVERIFY(driver_->boxes.isEmpty()); // like Save, a copy written says nothing
         QVERIFY(ReadWholeFile(rom) == original);
         QVERIFY(ReadWholeFile(*dir_ / "copy.gba") == WhatSaveWrites(rom));
         QCOMPARE(OtherFiles(dir_->path(), rom), QStringList{"copy.gba"});
+        // The line at the window's foot names the copy, the file written.
+        const auto changed = DifferingOffsets(original, ReadWholeFile(*dir_ / "copy.gba")).size();
+        QCOMPARE(status, QStringLiteral("Saved %1: %2 bytes changed")
+                             .arg(QDir::toNativeSeparators(Q(*dir_ / "copy.gba")),
+                                  QString::number(changed)));
 
         // The ROM's own name, or another name for it, is refused.
         fs::create_hard_link(rom, *dir_ / "same.gba");
@@ -558,6 +578,47 @@ class ExportTest : public QObject {
                                             "record of that Pokémon could not be found in this "
                                             "ROM, so the game cannot be told to give it an item.")
                                  .arg(QDir::toNativeSeparators(Q(*dir_ / "%1 %2.gba")))});
+    }
+
+    // With the rival's later battles following, the patch and the copy hold what Save
+    // writes with them, and each names the team it leaves alone.
+    void exportAndCopyCarryTheLaterBattles_data() {
+        QTest::addColumn<bool>("rse");
+        QTest::newRow("Emerald") << true;
+        QTest::newRow("FireRed") << false;
+    }
+    void exportAndCopyCarryTheLaterBattles() {
+        QFETCH(bool, rse);
+        const Build build = rse ? EnglishEmerald() : EnglishFireRed();
+        const fs::path rom = *dir_ / "rom.gba";
+        MakeRetailRom(rom, build);
+        const LaterLayout layout = PutLaterBattles(rom, build);
+        // The window opens RSE with the female rival; spoil one team, keep another.
+        std::vector<LaterTeam> shown; // the teams of rival1, the field edited below
+        for (const LaterTeam& team : layout.teams)
+            if (team.maleRival == !rse && team.frame == 0)
+                shown.push_back(team);
+        PokeByte(rom, shown[0].record, PeekByte(rom, shown[0].record) ^ 2);
+        Open(rom);
+        const std::vector<std::uint8_t> original = ReadWholeFile(rom);
+        Type(Combo("cboList(3)"), QStringLiteral("squirtle"));
+        auto* follows = W<QCheckBox>(QStringLiteral("chkRivalFollows"));
+        QTest::mouseClick(follows, Qt::LeftButton, {}, QPoint(4, follows->height() / 2));
+        QVERIFY(follows->isChecked());
+
+        // Not a clean retail image: Export asks first.
+        driver_->answers = {ModalDriver::Click(QStringLiteral("Export")),
+                            ModalDriver::SaveAs(QStringLiteral("edit.bps"))};
+        Action("mnuExportPatch")->trigger();
+        driver_->answers.push_back(ModalDriver::SaveAs(QStringLiteral("copy.gba")));
+        Action("mnuSaveCopy")->trigger();
+        const std::vector<std::uint8_t> saved = WhatSaveWrites(rom);
+        QVERIFY(ApplyBps(original, ReadWholeFile(*dir_ / "edit.bps")) == saved);
+        QVERIFY(ReadWholeFile(*dir_ / "copy.gba") == saved);
+        QVERIFY(saved[shown[1].lastEntry + 4] != original[shown[1].lastEntry + 4]);
+        QCOMPARE(saved[shown[0].lastEntry + 4], original[shown[0].lastEntry + 4]);
+        const QString named = QStringLiteral("(%1)").arg(shown[0].trainerId);
+        QCOMPARE(driver_->boxes.filter(named).size(), 3); // the patch, the copy, the save
     }
 };
 

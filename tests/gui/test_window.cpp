@@ -1731,12 +1731,15 @@ class WindowTest : public QObject {
         for (std::size_t i = 0; i < before.size(); ++i)
             changed += before[i] != after[i];
         QVERIFY(changed > 0);
-        QCOMPARE(Status(), QStringLiteral("Saved %1: %2 bytes changed")
-                               .arg(QDir::toNativeSeparators(Q(rom)))
-                               .arg(changed));
+        // In full; the line itself shortens a long path in its middle.
+        QCOMPARE(W(QStringLiteral("Label11"))->toolTip(),
+                 QStringLiteral("Saved %1: %2 bytes changed")
+                     .arg(QDir::toNativeSeparators(Q(rom)), QString::number(changed)));
+        QVERIFY(Status().startsWith(QStringLiteral("Saved ")));
         QVERIFY(W(QStringLiteral("Label11"))->isEnabled());
         Type(Edit(QStringLiteral("txtStarterLevel")), QStringLiteral("43"));
         QCOMPARE(Status(), tagline);
+        QVERIFY(W(QStringLiteral("Label11"))->toolTip().isEmpty());
         QVERIFY(messages_->boxes.isEmpty());
     }
 

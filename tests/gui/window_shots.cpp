@@ -116,6 +116,9 @@ int main(int argc, char* argv[]) {
     const auto frlg = roms / "firered.gba";
     MakeRetailRom(rse, EnglishEmerald());
     MakeRetailRom(frlg, EnglishFireRed());
+    // With their later battles, so that the window offers to carry the rival's Pokémon on.
+    PutLaterBattles(rse, EnglishEmerald());
+    PutLaterBattles(frlg, EnglishFireRed());
 
     bool ok = true;
     for (const Code& code : kCodes) {

@@ -145,6 +145,47 @@ TEST_P(Unmodified, SparseGibibyteFileIsReadAndWrittenInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, Unmodified, kTargets, kTargetName);
 
+// Any one system call of a read or a plan through the handle failing (the open, the size,
+// each read, the close): a RomError ReadFailed naming the file, and the file untouched.
+class ReadFailure : public ::testing::TestWithParam<Target> {};
+
+TEST_P(ReadFailure, AtAnyCallIsReadFailedAndChangesNothing) {
+    using Step = testing::FaultyFileOps::Step;
+    RomFixture f(GetParam());
+    testing::PutRivalRecords(f.rom, f.build(), 0);
+    const auto before = testing::ReadWholeFile(f.rom);
+    StarterValues values = RetailValues(f.build());
+    values.rivalItem = {1, 2, 3}; // so that the plan reads the trainer records' window too
+    const auto readAndPlan = [&](testing::FaultyFileOps& ops) {
+        RomAccess file(ops, f.rom, RomAccess::Mode::Read);
+        file.Read(f.accepted());
+        file.Plan(f.accepted(), values);
+        file.Close();
+    };
+    testing::FaultyFileOps counter;
+    readAndPlan(counter);
+    ASSERT_GE(counter.calls(Step::ReadAt), 3);
+    for (const Step step : {Step::Open, Step::Size, Step::ReadAt, Step::Close}) {
+        for (int k = 0; k < counter.calls(step); ++k) {
+            SCOPED_TRACE("call " + std::to_string(k) + " of step " +
+                         std::to_string(static_cast<int>(step)));
+            testing::FaultyFileOps ops;
+            ops.FailAt(step, k);
+            try {
+                readAndPlan(ops);
+                ADD_FAILURE() << "the failure was not reported";
+            } catch (const RomError& e) {
+                EXPECT_EQ(e.kind(), Kind::ReadFailed) << e.what();
+                EXPECT_EQ(e.path(), f.rom);
+                EXPECT_EQ(e.fileState(), RomError::FileState::Untouched);
+            }
+            EXPECT_EQ(testing::ReadWholeFile(f.rom), before);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ReadFailure, kTargets, kTargetName);
+
 TEST(ReadBack, RseNormalisesSpeciesHighBytesAndTheGiftItem) {
     RomFixture f({"EnglishEmeraldMale", testing::EnglishEmerald(), true});
     testing::PokeByte(f.rom, f.at('A', 0), 0); // species 0/1: the game's 256

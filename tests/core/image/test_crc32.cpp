@@ -72,8 +72,8 @@ TEST_P(Crc32Methods, EqualsTheTablesOnLongMessages) {
     if (GetParam() == Crc32Method::Slicing)
         GTEST_SKIP() << "the tables themselves";
     const std::vector<std::uint8_t> bytes = Noise((1 << 20) + 320);
-    for (const std::size_t align : {0, 1, 8, 17, 63})
-        for (const std::size_t tail : {0, 1, 15, 16, 48, 63, 64, 200, 255, 256})
+    for (const std::size_t align : {0u, 1u, 8u, 17u, 63u})
+        for (const std::size_t tail : {0u, 1u, 15u, 16u, 48u, 63u, 64u, 200u, 255u, 256u})
             for (const std::size_t length : {std::size_t{4096}, std::size_t{1} << 20}) {
                 const auto message = std::span(bytes).subspan(align, length - 64 + tail);
                 ASSERT_EQ(detail::Crc32By(GetParam(), message, 7),
@@ -84,7 +84,7 @@ TEST_P(Crc32Methods, EqualsTheTablesOnLongMessages) {
 
 TEST(Crc32Zeros, EqualsTheCrcOfTheZeroBytes) {
     const std::vector<std::uint8_t> zeros((1 << 20) + 3);
-    for (const std::size_t count : {0, 1, 15, 4096, (1 << 20) + 3})
+    for (const std::size_t count : {0u, 1u, 15u, 4096u, (1u << 20) + 3})
         EXPECT_EQ(Crc32Zeros(count, 0x1234567u), Crc32(std::span(zeros).first(count), 0x1234567u))
             << count;
 }

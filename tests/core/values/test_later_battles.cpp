@@ -195,6 +195,30 @@ TEST(Learnsets, RefuseWhatIsNoListOfMoves) {
     EXPECT_FALSE(Learnsets::Read(image, image.size() - 4));
 }
 
+// The game addresses 32 MiB: a copy of the needle beyond them does not count, one within
+// them makes the table one that cannot be told from other bytes.
+TEST(FindEvolutions, LooksWithinTheAddressable32MiB) {
+    testing::TempDir dir;
+    const auto path = dir / "rom.gba";
+    testing::MakeRetailRom(path, testing::EnglishFireRed());
+    const testing::LaterLayout layout = testing::PutLaterBattles(path, testing::EnglishFireRed());
+    std::vector<std::uint8_t> bytes = testing::ReadWholeFile(path);
+    const std::uint64_t needle = layout.evolutions + 40;
+    bytes.resize(32u << 20 | 4096);
+    const auto copyNeedleTo = [&](std::size_t at) {
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(needle), 8,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    copyNeedleTo(32u << 20);
+    MemoryImage beyond(bytes);
+    const EvolutionLookup found = FindEvolutions(beyond);
+    EXPECT_TRUE(found.evolutions && found.learnsets) << found.why;
+    EXPECT_EQ(found.at, layout.evolutions);
+    copyNeedleTo((32u << 20) - 8);
+    MemoryImage within(bytes);
+    EXPECT_FALSE(FindEvolutions(within).evolutions);
+}
+
 // ---- The trainer table ---------------------------------------------------------------
 
 TEST(TrainerTable, IsWhereEveryFirstRecordPutsIt) {
@@ -315,7 +339,8 @@ std::array<std::optional<std::uint64_t>, 3> FirstRecords(const Fixture& f, std::
 class LaterBattlePlans : public ::testing::TestWithParam<std::tuple<Game, PlanCase>> {};
 
 TEST_P(LaterBattlePlans, ChangeExactlyTheRulesBytes) {
-    const auto& [game, c] = GetParam();
+    const Game& game = std::get<0>(GetParam());
+    const PlanCase& c = std::get<1>(GetParam());
     Fixture f;
     f.build = game.build();
     const auto path = f.dir / "rom.gba";
