@@ -442,26 +442,29 @@ SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent
     path_ = JournalPath(content.identity);
     const std::vector<std::uint8_t> bytes = EncodeJournal(content);
     progressAt_ = bytes.size() - kProgressLength;
-    int handle = ops_.Create(path_, ec);
-    if (handle < 0)
+    // Closed whatever happens, as a process's handles are when it ends (Windows cannot
+    // remove a file that is still open).
+    OpenJournalFile created{ops_, path_, ops_.Create(path_, ec)};
+    if (created.handle < 0)
         refuse("the journal " + path_.string() + " could not be written: " +
                (ec == std::errc::file_exists ? std::string("a journal of this file exists already")
                                              : ec.message()));
-    const std::size_t done = ops_.WriteAt(handle, 0, bytes, ec);
+    const std::size_t done = ops_.WriteAt(created.handle, 0, bytes, ec);
     if (!ec && done != bytes.size())
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
-        ops_.Sync(handle, ec);
+        ops_.Sync(created.handle, ec);
     if (!ec)
         ops_.SyncFolder(folder, ec);
     if (ec) {
+        created.Close();
         std::error_code ignored;
-        ops_.Close(handle, ignored);
         ops_.Remove(path_, ignored);
         refuse("the journal " + path_.string() + " could not be written: " + ec.message());
     }
     // Kept open for its progress and for cancelling it in place at the end.
-    handle_ = handle;
+    handle_ = created.handle;
+    created.handle = -1;
 }
 
 SaveJournal::~SaveJournal() {

@@ -86,12 +86,11 @@ public:
             return {};
         }
         // NTFS's file index carries a sequence number that changes when the index is
-        // reused; the creation time is kept all the same, as POSIX keeps the birth time.
-        const std::uint64_t created =
-            (std::uint64_t{info.ftCreationTime.dwHighDateTime} << 32) |
-            info.ftCreationTime.dwLowDateTime;
+        // reused, so it tells files apart on its own: the birth is a constant that says
+        // so. (The creation time is no help: it can be set by any program, and some
+        // layers report the change time under its name.)
         return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, created,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, 1,
                 OwnedByUser(reinterpret_cast<HANDLE>(_get_osfhandle(handle)))};
     }
 
@@ -134,7 +133,7 @@ public:
         FileStatus status;
         status.identity = Identity(handle, ec);
         status.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-        status.changed = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart);
+        status.changed = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart) * 100; // ns
         status.links = info.nNumberOfLinks;
         status.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
         return status;
