@@ -242,7 +242,8 @@ RecoveryNote Act(RomFile& file, const SavePositions& positions,
                          "it lists positions that a save of this file does not write");
         offsets.push_back(entry.offset);
     }
-    const std::uint64_t highest = offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
+    const std::uint64_t highest =
+        offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
     if (!offsets.empty() && highest >= file.size()) {
         if (choice)
             throw RomError(RomError::Kind::TooShort, file.path(),
@@ -380,8 +381,7 @@ JournalState DecodeJournal(std::span<const std::uint8_t> bytes, JournalContent& 
     }
     const auto done = static_cast<std::uint32_t>(GetLe(bytes, body, 4));
     const std::uint64_t changed = GetLe(bytes, body + 4, 8);
-    const bool whole = GetLe(bytes, body + 12, 4) ==
-                       (Fnv1a(bytes.subspan(body, 12)) & 0xFFFFFFFFu);
+    const bool whole = GetLe(bytes, body + 12, 4) == (Fnv1a(bytes.subspan(body, 12)) & 0xFFFFFFFFu);
     out.done = whole && done <= count ? done : 0;
     out.doneChanged = whole && done <= count ? changed : out.changed;
     return JournalState::Complete;
