@@ -52,7 +52,7 @@ std::uint64_t GetLe(std::span<const std::uint8_t> in, std::size_t at, int bytes)
     return value;
 }
 
-}
+} // namespace
 
 std::size_t JournalRunEnd(std::span<const JournalEntry> entries, std::size_t begin) {
     if (begin >= entries.size())

@@ -178,8 +178,7 @@ TEST_F(CliSaving, KilledInTheMiddleOfARunTheNextCommandUndoesIt) {
             ASSERT_TRUE(fs::exists(JournalOf(rom)));
             const Result get = RunCli(dir, {"get", rom.string()});
             EXPECT_EQ(get.exitCode, 0) << get.err;
-            EXPECT_NE(get.err.find("an interrupted save was undone"), std::string::npos)
-                << get.err;
+            EXPECT_NE(get.err.find("an interrupted save was undone"), std::string::npos) << get.err;
             EXPECT_EQ(ReadWholeFile(rom), before);
             EXPECT_FALSE(fs::exists(JournalOf(rom)));
             ++torn;
