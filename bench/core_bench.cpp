@@ -111,24 +111,36 @@ class Images {
         MakeImage(images_[1].path, std::uint64_t{1} << 30);
         kestrel::RomAccess access(images_[0].path, kestrel::RomAccess::Mode::Read);
         rom_ = *kestrel::AcceptRom(access.Header(), true);
-        values_ = access.Read(rom_).values;
-        writes_ = access.Plan(rom_, values_);
+        // Two sets of values that differ at every value, saved in turn: a save that
+        // changes nothing writes nothing, so the same values twice would measure nothing.
+        values_[0] = access.Read(rom_).values;
+        values_[1] = values_[0];
+        for (int& species : values_[1].species)
+            species = species == 152 ? 155 : 152;
+        values_[1].starterLevel = values_[0].starterLevel == 9 ? 10 : 9;
+        for (int& level : values_[1].rivalLevel)
+            level = level == 9 ? 10 : 9;
+        for (std::size_t i = 0; i < 2; ++i)
+            writes_[i] = access.Plan(rom_, values_[i]);
     }
     ~Images() {
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
     const Image& operator[](std::size_t i) const { return images_[i]; }
-    const kestrel::StarterValues& values() const { return values_; }
+    // The values of the next save, and its bytes: each call of next() takes the other set.
+    const kestrel::StarterValues& values() const { return values_[turn_]; }
     const kestrel::AcceptedRom& rom() const { return rom_; }
-    const std::vector<ByteWrite>& writes() const { return writes_; }
+    const std::vector<ByteWrite>& writes() const { return writes_[turn_]; }
+    void next() const { turn_ ^= 1; }
 
   private:
     fs::path dir_;
     std::array<Image, 2> images_;
-    kestrel::StarterValues values_;
+    std::array<kestrel::StarterValues, 2> values_;
     kestrel::AcceptedRom rom_;
-    std::vector<ByteWrite> writes_;
+    std::array<std::vector<ByteWrite>, 2> writes_;
+    mutable std::size_t turn_ = 0;
 };
 
 const Images& TheImages() {
@@ -237,12 +249,14 @@ void CoreWrite(const fs::path& path, bool sync) {
     NoSyncOps noSync;
     kestrel::RomAccess access(sync ? kestrel::detail::SystemFileOps() : noSync, path,
                               kestrel::RomAccess::Mode::Write);
+    TheImages().next();
     access.Write(TheImages().rom(), TheImages().values());
     access.Close();
 }
 
 void BaselineWrite(const fs::path& path, bool sync) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    TheImages().next();
     for (const ByteWrite& w : TheImages().writes())
         Check(::pwrite(fd, &w.value, 1, static_cast<off_t>(w.offset)) == 1, "pwrite");
     if (sync)

@@ -15,12 +15,13 @@ namespace kestrel {
 bool AskAboutJournal(QWidget* owner, const QString& path, const RecoveryNote& note) {
     if (!note.choice())
         return false;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Kestrel"),
-                    S(kStrJournalQuestion)
-                        .arg(QDir::toNativeSeparators(path),
-                             QDir::toNativeSeparators(QString::fromStdString(note.journal.string())),
-                             JournalReasonText(note)),
-                    QMessageBox::NoButton, owner);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Kestrel"),
+        S(kStrJournalQuestion)
+            .arg(QDir::toNativeSeparators(path),
+                 QDir::toNativeSeparators(QString::fromStdString(note.journal.string())),
+                 JournalReasonText(note)),
+        QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("msgJournalQuestion"));
     QPushButton* undo = box.addButton(S(kStrUndoSaveButton), QMessageBox::DestructiveRole);
     undo->setObjectName(QStringLiteral("cmdUndoSave"));

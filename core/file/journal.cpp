@@ -242,7 +242,8 @@ RecoveryNote Act(RomFile& file, const SavePositions& positions,
                          "it lists positions that a save of this file does not write");
         offsets.push_back(entry.offset);
     }
-    const std::uint64_t highest = offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
+    const std::uint64_t highest =
+        offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
     if (!offsets.empty() && highest >= file.size()) {
         if (choice)
             throw RomError(RomError::Kind::TooShort, file.path(),
@@ -380,8 +381,7 @@ JournalState DecodeJournal(std::span<const std::uint8_t> bytes, JournalContent& 
     }
     const auto done = static_cast<std::uint32_t>(GetLe(bytes, body, 4));
     const std::uint64_t changed = GetLe(bytes, body + 4, 8);
-    const bool whole = GetLe(bytes, body + 12, 4) ==
-                       (Fnv1a(bytes.subspan(body, 12)) & 0xFFFFFFFFu);
+    const bool whole = GetLe(bytes, body + 12, 4) == (Fnv1a(bytes.subspan(body, 12)) & 0xFFFFFFFFu);
     out.done = whole && done <= count ? done : 0;
     out.doneChanged = whole && done <= count ? changed : out.changed;
     return JournalState::Complete;
@@ -442,26 +442,29 @@ SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent
     path_ = JournalPath(content.identity);
     const std::vector<std::uint8_t> bytes = EncodeJournal(content);
     progressAt_ = bytes.size() - kProgressLength;
-    int handle = ops_.Create(path_, ec);
-    if (handle < 0)
+    // Closed whatever happens, as a process's handles are when it ends (Windows cannot
+    // remove a file that is still open).
+    OpenJournalFile created{ops_, path_, ops_.Create(path_, ec)};
+    if (created.handle < 0)
         refuse("the journal " + path_.string() + " could not be written: " +
                (ec == std::errc::file_exists ? std::string("a journal of this file exists already")
                                              : ec.message()));
-    const std::size_t done = ops_.WriteAt(handle, 0, bytes, ec);
+    const std::size_t done = ops_.WriteAt(created.handle, 0, bytes, ec);
     if (!ec && done != bytes.size())
         ec = std::make_error_code(std::errc::no_space_on_device);
     if (!ec)
-        ops_.Sync(handle, ec);
+        ops_.Sync(created.handle, ec);
     if (!ec)
         ops_.SyncFolder(folder, ec);
     if (ec) {
+        created.Close();
         std::error_code ignored;
-        ops_.Close(handle, ignored);
         ops_.Remove(path_, ignored);
         refuse("the journal " + path_.string() + " could not be written: " + ec.message());
     }
     // Kept open for its progress and for cancelling it in place at the end.
-    handle_ = handle;
+    handle_ = created.handle;
+    created.handle = -1;
 }
 
 SaveJournal::~SaveJournal() {

@@ -18,6 +18,7 @@ struct FileIdentity {
     std::uint64_t index = 0; // inode; on Windows the file index
     // When the file was created (nanoseconds), where the system tells: an inode number
     // freed by a deleted file and reused for a new one does not make it the same file.
+    // 0 where the system cannot tell; on Windows 1 (the file index tells files apart).
     std::uint64_t birth = 0;
     bool ownedByUser = true; // the caller's own file
     friend bool operator==(const FileIdentity& l, const FileIdentity& r) {

@@ -14,6 +14,7 @@
 #include <aclapi.h>
 #else
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -86,12 +87,11 @@ public:
             return {};
         }
         // NTFS's file index carries a sequence number that changes when the index is
-        // reused; the creation time is kept all the same, as POSIX keeps the birth time.
-        const std::uint64_t created =
-            (std::uint64_t{info.ftCreationTime.dwHighDateTime} << 32) |
-            info.ftCreationTime.dwLowDateTime;
+        // reused, so it tells files apart on its own: the birth is a constant that says
+        // so. (The creation time is no help: it can be set by any program, and some
+        // layers report the change time under its name.)
         return {info.dwVolumeSerialNumber,
-                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, created,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, 1,
                 OwnedByUser(reinterpret_cast<HANDLE>(_get_osfhandle(handle)))};
     }
 
@@ -134,7 +134,7 @@ public:
         FileStatus status;
         status.identity = Identity(handle, ec);
         status.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-        status.changed = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart);
+        status.changed = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart) * 100; // ns
         status.links = info.nNumberOfLinks;
         status.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
         return status;
@@ -405,12 +405,36 @@ public:
     }
 
     FileStatus Status(int handle, std::error_code& ec) override {
+        FileStatus status;
+#ifdef STATX_BTIME
+        // One call for all of it: a save asks after every byte it writes.
+        struct statx all {};
+        if (::statx(handle, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &all) == 0) {
+            status.identity = {makedev(all.stx_dev_major, all.stx_dev_minor), all.stx_ino,
+                               (all.stx_mask & STATX_BTIME) != 0
+                                   ? static_cast<std::uint64_t>(all.stx_btime.tv_sec) *
+                                             1000000000u +
+                                         all.stx_btime.tv_nsec
+                                   : 0,
+                               all.stx_uid == ::geteuid()};
+            status.size = all.stx_size;
+            status.changed = static_cast<std::uint64_t>(all.stx_ctime.tv_sec) * 1000000000u +
+                             all.stx_ctime.tv_nsec;
+            status.links = all.stx_nlink;
+            status.othersMayWrite = (all.stx_mode & (S_IWGRP | S_IWOTH)) != 0;
+            status.readOnly = (all.stx_mode & S_IWUSR) == 0;
+            return status;
+        }
+        if (errno != ENOSYS) {
+            ec = LastError();
+            return {};
+        }
+#endif
         struct stat info {};
         if (::fstat(handle, &info) != 0) {
             ec = LastError();
             return {};
         }
-        FileStatus status;
         status.identity = Identity(handle, ec);
         status.size = static_cast<std::uint64_t>(info.st_size);
         status.changed = static_cast<std::uint64_t>(info.st_ctim.tv_sec) * 1000000000u +

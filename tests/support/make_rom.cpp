@@ -11,9 +11,13 @@
 
 int main(int argc, char** argv) {
     using namespace kestrel::testing;
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: kestrel_make_rom OUT [emerald|firered]\n";
-        return 1;
+    // An option is no file name: "--help" would otherwise become a ROM of that name.
+    const bool option = argc >= 2 && argv[1][0] == '-';
+    if (argc < 2 || argc > 3 || option) {
+        const std::string help = option ? argv[1] : "";
+        (help == "--help" || help == "-h" ? std::cout : std::cerr)
+            << "usage: kestrel_make_rom OUT [emerald|firered]\n";
+        return help == "--help" || help == "-h" ? 0 : 1;
     }
     const std::string game = argc == 3 ? argv[2] : "emerald";
     Build build;

@@ -168,6 +168,7 @@ TEST_F(Safety, TheModeChangesOnlyWhenBytesAreWritten) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        ::chmod(rom.c_str(), 0644); // the last case's file, made again
         Make(rom, testing::EnglishEmerald());
         Save(rom, emerald, retail.values); // as a save leaves it: saving it again changes nothing
         ASSERT_EQ(::chmod(rom.c_str(), 0444), 0);
@@ -185,6 +186,7 @@ TEST_F(Safety, TheModeChangesOnlyWhenBytesAreWritten) {
         EXPECT_EQ(ops.calls(FaultyFileOps::Step::MakeWritable), test.writes ? 1 : 0);
     }
     // A save refused for a kept journal or a busy file changes nothing either.
+    ::chmod(rom.c_str(), 0644);
     Make(rom, testing::EnglishEmerald());
     ASSERT_EQ(::chmod(rom.c_str(), 0444), 0);
     fs::create_directories(testing::JournalOf(rom).parent_path());

@@ -279,6 +279,9 @@ TEST(CloseAfterSync, IsNotAFailedSave) {
 // A folder of journals that cannot hold one (another user's, or others may write it):
 // the save is refused before the first byte changes, and nothing lands in it.
 TEST(JournalFolder, ThatIsNotOwnRefusesTheSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits and links";
+#endif
     SaveFixture f(Target{"EnglishFireRedV0", testing::EnglishFireRed(0), 2340852});
     const auto before = testing::ReadWholeFile(f.rom);
     const fs::path folder = f.state.path() / "kestrel";
