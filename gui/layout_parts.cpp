@@ -21,7 +21,8 @@ class BandedFrameStyle : public QProxyStyle {
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element != PE_FrameGroupBox || !painter->transform().isIdentity()) {
+        if (element != PE_FrameGroupBox ||
+            painter->deviceTransform().type() > QTransform::TxTranslate) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -29,8 +30,7 @@ class BandedFrameStyle : public QProxyStyle {
         const QRect all = option->rect;
         for (int top = all.top(); top <= all.bottom(); top += kBandRows) {
             painter->save();
-            painter->setClipRect(QRect(all.left(), top, all.width(), kBandRows),
-                                 Qt::IntersectClip);
+            painter->setClipRect(QRect(all.left(), top, all.width(), kBandRows), Qt::IntersectClip);
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             painter->restore();
         }
