@@ -3,10 +3,12 @@
 // banner must be its sharp @2x picture rather than the 1x one stretched.
 #include "about_dialog.h"
 #include "kestrel_ui.h"
+#include "layout_parts.h"
 #include "localiser.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -123,6 +125,29 @@ class ArtworkTest : public QObject {
         QCOMPARE(shown.devicePixelRatio(), ratio);
         QCOMPARE(shown.deviceIndependentSize().toSize(), size);
         QCOMPARE(Pixels(shown.toImage()), Pixels(QImage(expected)));
+    }
+
+    // A frame is drawn by its own code in pieces; every pixel must come out as the
+    // platform's own frame draws it, also where a piece ends, at any height.
+    void framesLookAsThePlatformDrawsThem_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("short") << QStringLiteral("ROM Information") << QSize(300, 40);
+        QTest::newRow("one row past a piece")
+            << QStringLiteral("1st Pok\u00e9mon") << QSize(180, 65);
+        QTest::newRow("tall") << QStringLiteral("Your starters") << QSize(560, 301);
+        QTest::newRow("no caption") << QString() << QSize(560, 130);
+    }
+    void framesLookAsThePlatformDrawsThem() {
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QWidget parent;
+        parent.resize(size + QSize(20, 20));
+        QGroupBox* own =
+            AddFrame(&parent, QStringLiteral("own"), caption, 0, QRect(QPoint(10, 10), size));
+        QGroupBox platform(caption);
+        platform.resize(size);
+        QCOMPARE(Pixels(own->grab().toImage()), Pixels(platform.grab().toImage()));
     }
 };
 
