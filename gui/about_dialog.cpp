@@ -43,6 +43,23 @@ void AddLine(QWidget* parent, const TwipScale& px, const char* name, int y, int 
     line->setGeometry(px(x1), px(y), px(x2) - px(x1), 1);
 }
 
+// Drawn to fit where the window has grown with its font, from the sharper 2x picture.
+void AddBanner(QWidget* parent, const TwipScale& px) {
+    auto* image1 = new QLabel(parent);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(ArtworkPixmap(QStringLiteral(":/images/banner-about.png"),
+                                    QSize(px.pixels(500), px.pixels(50)), image1));
+    image1->setGeometry(px(-120, 0, 7500, 750));
+    image1->setScaledContents(px.scale() > 1);
+}
+
+void AddLines(QWidget* parent, const TwipScale& px) {
+    AddLine(parent, px, "Line1_0", 0, 0, 6870, QColor(0x80, 0x80, 0x80));
+    AddLine(parent, px, "Line1_2", 15, 0, 6870, QColor(0xa0, 0xa0, 0xa0));
+    AddLine(parent, px, "Line1_1", 2880, 180, 6645, QColor(0xd4, 0xd4, 0xd4));
+    AddLine(parent, px, "Line1_3", 3360, 180, 6660, QColor(0xd4, 0xd4, 0xd4));
+}
+
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* owner)
@@ -54,22 +71,23 @@ AboutDialog::AboutDialog(QWidget* owner)
     setModal(true);
     // The window was drawn dropping the remainder of a pixel; it grows with its font.
     px_ = TwipScale(LayoutScale(this), Rounding::Down);
-    const TwipScale& px = px_;
-    setFixedSize(px.size(6870, 4140));
+    setFixedSize(px_.size(6870, 4140));
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    // Drawn to fit where the window has grown with its font, from the sharper 2x picture.
-    image1->setPixmap(ArtworkPixmap(QStringLiteral(":/images/banner-about.png"),
-                                    QSize(px.pixels(500), px.pixels(50)), image1));
-    image1->setGeometry(px(-120, 0, 7500, 750));
-    image1->setScaledContents(px.scale() > 1);
+    AddBanner(this, px_);
+    AddLines(this, px_);
+    addVersion();
+    addDescription();
+    addCompatibleRoms();
+    addCredit();
+    QPushButton* cmdOK = addOkButton();
 
-    AddLine(this, px, "Line1_0", 0, 0, 6870, QColor(0x80, 0x80, 0x80));
-    AddLine(this, px, "Line1_2", 15, 0, 6870, QColor(0xa0, 0xa0, 0xa0));
-    AddLine(this, px, "Line1_1", 2880, 180, 6645, QColor(0xd4, 0xd4, 0xd4));
-    AddLine(this, px, "Line1_3", 3360, 180, 6660, QColor(0xd4, 0xd4, 0xd4));
+    LocalizeForm(this);
+    version_->setText(VersionText(QCoreApplication::applicationVersion()));
+    fitLabels();
+    cmdOK->setFocus();
+}
 
+void AboutDialog::addVersion() {
     versionCaption_ = AddLabel(this, "Label5", QStringLiteral("Version"), kStrVersion);
     Embolden(versionCaption_);
     versionCaption_->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -77,41 +95,45 @@ AboutDialog::AboutDialog(QWidget* owner)
     version_ = AddLabel(this, "lblVersion", QString(), 0);
     Embolden(version_);
     version_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    version_->setGeometry(px(3240, 960, 1095, 375));
+    version_->setGeometry(px_(3240, 960, 1095, 375));
+}
 
+void AboutDialog::addDescription() {
     descriptionCaption_ =
         AddLabel(this, "Label1", QStringLiteral("Description:"), kStrDescriptionCaption);
-    descriptionCaption_->move(px(120), px(1485));
+    descriptionCaption_->move(px_(120), px_(1485));
     description_ =
         AddLabel(this, "lblDescription", QStringLiteral("<Description>"), kStrDescription);
     description_->setWordWrap(true);
+}
 
+void AboutDialog::addCompatibleRoms() {
     compatibleCaption_ =
         AddLabel(this, "Label2", QStringLiteral("Compatible ROMs:"), kStrCompatibleCaption);
-    compatibleCaption_->move(px(120), px(2040));
+    compatibleCaption_->move(px_(120), px_(2040));
     compatibleRoms_ =
         AddLabel(this, "Label3",
                  QStringLiteral("Ruby, Sapphire, Emerald, FireRed, LeafGreen (Japanese, "
                                 "English, Italian, Spanish, French and German)"),
                  kStrCompatibleRoms);
     compatibleRoms_->setWordWrap(true);
+}
 
+void AboutDialog::addCredit() {
     credit_ = AddLabel(this, "Label12", QStringLiteral("Kestrel \u2014 free starter editor"),
                        kStrTagline);
     credit_->setEnabled(false);
     credit_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
 
+QPushButton* AboutDialog::addOkButton() {
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(px(105, 3600, 6660, 345));
+    cmdOK->setGeometry(px_(105, 3600, 6660, 345));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    LocalizeForm(this);
-    version_->setText(VersionText(QCoreApplication::applicationVersion()));
-    fitLabels();
-    cmdOK->setFocus();
+    return cmdOK;
 }
 
 QString AboutDialog::VersionText(const QString& version) {

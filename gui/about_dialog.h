@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace kestrel {
 
@@ -18,6 +19,11 @@ class AboutDialog : public QDialog {
     static QString VersionText(const QString& version);
 
   private:
+    void addVersion();
+    void addDescription();
+    void addCompatibleRoms();
+    void addCredit();
+    QPushButton* addOkButton();
     void fitLabels();
 
     TwipScale px_;

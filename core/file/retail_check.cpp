@@ -53,7 +53,8 @@ std::map<std::uint64_t, std::uint8_t> RetailBytes(detail::RomFile& file, const R
 // them; nothing when `stop` was requested on the way.
 std::optional<std::uint32_t> WholeFileCrc(detail::RomFile& file, const std::stop_token& stop) {
     const std::uint64_t size = file.size();
-    std::vector<std::uint8_t> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
+    std::vector<std::uint8_t> piece(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size)));
     std::uint32_t crc = 0;
     for (std::uint64_t at = 0; at < size;) {
         if (stop.stop_requested())
@@ -74,6 +75,64 @@ std::optional<std::uint32_t> WholeFileCrc(detail::RomFile& file, const std::stop
     return crc;
 }
 
+// The table's rows for the header's game code and version.
+std::vector<const RetailImage*> RowsOfBuild(std::span<const RetailImage> table,
+                                            const RomHeader& header) {
+    std::vector<const RetailImage*> rows;
+    for (const RetailImage& image : table)
+        if (image.code == header.code && std::to_string(image.version) == header.version)
+            rows.push_back(&image);
+    return rows;
+}
+
+bool AnyOfSize(const std::vector<const RetailImage*>& rows, std::uint64_t size) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [size](const RetailImage* row) { return row->size == size; });
+}
+
+// The first row of this size and CRC32, or null.
+const RetailImage* RowMatching(const std::vector<const RetailImage*>& rows, std::uint64_t size,
+                               std::uint32_t crc) {
+    for (const RetailImage* row : rows)
+        if (row->size == size && row->crc32 == crc)
+            return row;
+    return nullptr;
+}
+
+// The file's CRC32 as it would be with the retail bytes back at Kestrel's positions of `row`.
+std::uint32_t CrcWithFieldsSetBack(detail::RomFile& file, const RomHeader& header,
+                                   const RetailImage& row, std::uint32_t crc) {
+    const std::uint64_t size = file.size();
+    std::vector<std::uint64_t> offsets;
+    std::vector<std::uint8_t> retail;
+    for (const auto& [offset, value] : RetailBytes(file, header, *row.fields)) {
+        if (offset < size) {
+            offsets.push_back(offset);
+            retail.push_back(value);
+        }
+    }
+    const std::vector<std::uint8_t> bytes = detail::ReadInRuns(file, offsets);
+    std::uint32_t adjusted = crc;
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        adjusted = Crc32AfterXor(adjusted, size, offsets[i],
+                                 static_cast<std::uint8_t>(bytes[i] ^ retail[i]));
+    return adjusted;
+}
+
+// Would the file be clean with Kestrel's own positions set back? They are found (the rival's
+// trainer records searched for) and the file's bytes there read only now: a clean image needs
+// none of it. The first row that would be, or null.
+const RetailImage* RowMatchingWithFieldsSetBack(detail::RomFile& file, const RomHeader& header,
+                                                const std::vector<const RetailImage*>& rows,
+                                                std::uint32_t crc) {
+    const std::uint64_t size = file.size();
+    for (const RetailImage* row : rows)
+        if (row->size == size && row->fields &&
+            row->crc32 == CrcWithFieldsSetBack(file, header, *row, crc))
+            return row;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
@@ -85,8 +144,8 @@ std::optional<RetailCheck> CheckRetail(const std::filesystem::path& path,
 namespace detail {
 
 std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::path& path,
-                                           std::span<const RetailImage> table,
-                                           std::stop_token stop, RetailRead read) {
+                                           std::span<const RetailImage> table, std::stop_token stop,
+                                           RetailRead read) {
     RomFile file(ops, path, false);
     std::optional<RetailCheck> check = CheckRetailIn(file, table, std::move(stop), read);
     file.Close();
@@ -96,15 +155,9 @@ std::optional<RetailCheck> CheckRetailWith(FileOps& ops, const std::filesystem::
 std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailImage> table,
                                          std::stop_token stop, RetailRead read) {
     const RomHeader header = HeaderFrom(file);
-    std::vector<const RetailImage*> rows;
-    for (const RetailImage& image : table)
-        if (image.code == header.code && std::to_string(image.version) == header.version)
-            rows.push_back(&image);
-
+    const std::vector<const RetailImage*> rows = RowsOfBuild(table, header);
     const std::uint64_t size = file.size();
-    if (read == RetailRead::WhenItCanMatch &&
-        std::none_of(rows.begin(), rows.end(),
-                     [size](const RetailImage* row) { return row->size == size; })) {
+    if (read == RetailRead::WhenItCanMatch && !AnyOfSize(rows, size)) {
         RetailCheck unknown;
         unknown.crc32Known = false;
         return unknown;
@@ -119,37 +172,14 @@ std::optional<RetailCheck> CheckRetailIn(RomFile& file, std::span<const RetailIm
         return check;
     check.image = rows.front();
     check.state = RetailState::Modified;
-    for (const RetailImage* row : rows) {
-        if (row->size == size && row->crc32 == check.crc32) {
-            check.state = RetailState::Clean;
-            check.image = row;
-            return check;
-        }
+    if (const RetailImage* clean = RowMatching(rows, size, check.crc32)) {
+        check.state = RetailState::Clean;
+        check.image = clean;
+        return check;
     }
-    // Would it be clean with Kestrel's own positions set back? They are found (the rival's
-    // trainer records searched for) and the file's bytes there read only now: a clean
-    // image needs none of it.
-    for (const RetailImage* row : rows) {
-        if (row->size != size || !row->fields)
-            continue;
-        std::vector<std::uint64_t> offsets;
-        std::vector<std::uint8_t> retail;
-        for (const auto& [offset, value] : RetailBytes(file, header, *row->fields)) {
-            if (offset < size) {
-                offsets.push_back(offset);
-                retail.push_back(value);
-            }
-        }
-        const std::vector<std::uint8_t> bytes = ReadInRuns(file, offsets);
-        std::uint32_t adjusted = check.crc32;
-        for (std::size_t i = 0; i < offsets.size(); ++i)
-            adjusted = Crc32AfterXor(adjusted, size, offsets[i],
-                                     static_cast<std::uint8_t>(bytes[i] ^ retail[i]));
-        if (row->crc32 == adjusted) {
-            check.state = RetailState::KestrelFieldsChanged;
-            check.image = row;
-            break;
-        }
+    if (const RetailImage* row = RowMatchingWithFieldsSetBack(file, header, rows, check.crc32)) {
+        check.state = RetailState::KestrelFieldsChanged;
+        check.image = row;
     }
     return check;
 }

@@ -81,6 +81,46 @@ NeedleHits FindNeedle(ImageReader& image) {
     return hits;
 }
 
+// The lists lie together in every build: one read from the first list to the end of the
+// last one's longest, where that spans little; nothing where it does not.
+std::vector<std::uint8_t>
+ReadSpanOfLists(ImageReader& image, const std::vector<std::uint64_t>& offsets, std::uint64_t low) {
+    const std::uint64_t high =
+        std::min(image.size(), *std::max_element(offsets.begin(), offsets.end()) + kMaxListBytes);
+    std::vector<std::uint8_t> region;
+    if (high - low <= kOneReadLimit) {
+        region.resize(static_cast<std::size_t>(high - low));
+        image.Read(low, region);
+    }
+    return region;
+}
+
+// The bytes a list at `offset` may span: a view of `region` (read from `low`) where there is
+// one, else read on their own into `own`.
+std::span<const std::uint8_t> ListBytes(ImageReader& image, std::uint64_t offset,
+                                        const std::vector<std::uint8_t>& region, std::uint64_t low,
+                                        std::vector<std::uint8_t>& own) {
+    const std::uint64_t length = std::min(image.size() - offset, kMaxListBytes);
+    if (!region.empty())
+        return std::span<const std::uint8_t>(region).subspan(static_cast<std::size_t>(offset - low),
+                                                             static_cast<std::size_t>(length));
+    own.resize(static_cast<std::size_t>(length));
+    image.Read(offset, own);
+    return own;
+}
+
+// Why the needle's hits cannot place the tables in the file, or null when they can.
+const char* TablePlaceProblem(const NeedleHits& hits, std::uint64_t imageSize) {
+    if (hits.count == 0)
+        return "the game's evolution table was not found";
+    if (hits.count != 1)
+        return "the game's evolution table cannot be told from other bytes";
+    if (hits.last < kEvolutionNeedleAt ||
+        imageSize - (hits.last - kEvolutionNeedleAt) < kEvolutionTableSize + kLearnsetTableSize)
+        return "the game's evolution table does not fit in the file";
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<EvolutionTable> EvolutionTable::Parse(std::span<const std::uint8_t> bytes) {
@@ -130,32 +170,14 @@ std::optional<Learnsets> Learnsets::Read(ImageReader& image, std::uint64_t at) {
     if (!found)
         return std::nullopt;
     const std::vector<std::uint64_t>& offsets = *found;
-    // The lists lie together in every build: one read where they span little.
     const std::uint64_t low = *std::min_element(offsets.begin(), offsets.end());
-    const std::uint64_t high =
-        std::min(image.size(), *std::max_element(offsets.begin(), offsets.end()) + kMaxListBytes);
-    std::vector<std::uint8_t> region;
-    if (high - low <= kOneReadLimit) {
-        region.resize(static_cast<std::size_t>(high - low));
-        image.Read(low, region);
-    }
+    const std::vector<std::uint8_t> region = ReadSpanOfLists(image, offsets, low);
     Learnsets learnsets;
     learnsets.lists_.resize(kGameSpeciesCount);
     std::vector<std::uint8_t> own;
-    for (std::size_t s = 0; s < offsets.size(); ++s) {
-        const std::uint64_t length = std::min(image.size() - offsets[s], kMaxListBytes);
-        std::span<const std::uint8_t> list;
-        if (!region.empty()) {
-            list = std::span<const std::uint8_t>(region).subspan(
-                static_cast<std::size_t>(offsets[s] - low), static_cast<std::size_t>(length));
-        } else {
-            own.resize(static_cast<std::size_t>(length));
-            image.Read(offsets[s], own);
-            list = own;
-        }
-        if (!ParseList(list, learnsets.lists_[s]))
+    for (std::size_t s = 0; s < offsets.size(); ++s)
+        if (!ParseList(ListBytes(image, offsets[s], region, low, own), learnsets.lists_[s]))
             return std::nullopt;
-    }
     return learnsets;
 }
 
@@ -184,18 +206,11 @@ std::array<std::uint16_t, 4> Learnsets::MovesAt(int species, int level) const {
 EvolutionLookup FindEvolutions(ImageReader& image) {
     EvolutionLookup lookup;
     const NeedleHits hits = FindNeedle(image);
-    const std::uint64_t hit = hits.last;
-    if (hits.count != 1) {
-        lookup.why = hits.count == 0 ? "the game's evolution table was not found"
-                                     : "the game's evolution table cannot be told from other bytes";
+    if (const char* why = TablePlaceProblem(hits, image.size())) {
+        lookup.why = why;
         return lookup;
     }
-    if (hit < kEvolutionNeedleAt ||
-        image.size() - (hit - kEvolutionNeedleAt) < kEvolutionTableSize + kLearnsetTableSize) {
-        lookup.why = "the game's evolution table does not fit in the file";
-        return lookup;
-    }
-    lookup.at = hit - kEvolutionNeedleAt;
+    lookup.at = hits.last - kEvolutionNeedleAt;
     std::vector<std::uint8_t> bytes(kEvolutionTableSize);
     image.Read(lookup.at, bytes);
     lookup.evolutions = EvolutionTable::Parse(bytes);

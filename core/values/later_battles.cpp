@@ -4,6 +4,7 @@
 #include "values/value_rules.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kestrel {
 
@@ -94,6 +95,35 @@ Record ReadRecord(ImageReader& image, std::uint64_t at) {
                 static_cast<std::uint32_t>(Half(bytes, kPartyAt + 2)) << 16};
 }
 
+// Why the team the record points to cannot be the game's, or nothing when it can.
+std::string TeamProblem(const Record& read, const Row& row, std::uint64_t imageSize) {
+    if (read.flags != row.flags)
+        return "its team's kind (party flags " + std::to_string(read.flags) +
+               ") is not the game's (" + std::to_string(row.flags) + ")";
+    if (read.size < 1 || read.size > kMaxPartySize)
+        return "its team has " + std::to_string(read.size) + " Pokémon";
+    const std::uint64_t length = read.size * EntrySize(read.flags);
+    if (read.party < kImageAddress || read.party - kImageAddress > imageSize ||
+        imageSize - (read.party - kImageAddress) < length)
+        return "its team lies outside the file";
+    return {};
+}
+
+// The team's last entry: where it is, its level, species and, where the team has them, moves.
+void ReadLastEntry(ImageReader& image, const Record& read, Examined& e) {
+    const std::uint64_t length = read.size * EntrySize(read.flags);
+    e.entry = read.party - kImageAddress + length - EntrySize(read.flags);
+    std::array<std::uint8_t, 16> entry{};
+    image.Read(e.entry, std::span(entry).first(static_cast<std::size_t>(EntrySize(read.flags))));
+    e.found = true;
+    e.battle.level = entry[kLevelAt];
+    e.held = Half(entry, kSpeciesAt);
+    e.battle.species = IndexOf(e.held);
+    if (const std::uint64_t at = MovesAt(read.flags))
+        for (std::size_t m = 0; m < 4; ++m)
+            e.moves[m] = Half(entry, static_cast<std::size_t>(at) + 2 * m);
+}
+
 // The team's last entry, found where the record says and checked to be what the game has
 // there; `battle.problem` says why not.
 Examined Find(ImageReader& image, std::uint64_t trainers, const Row& row, std::size_t frame,
@@ -111,33 +141,9 @@ Examined Find(ImageReader& image, std::uint64_t trainers, const Row& row, std::s
     }
     const Record read = ReadRecord(image, record);
     e.flags = read.flags;
-    const std::uint8_t size = read.size;
-    const std::uint32_t pointer = read.party;
-    if (e.flags != row.flags) {
-        e.battle.problem = "its team's kind (party flags " + std::to_string(e.flags) +
-                           ") is not the game's (" + std::to_string(row.flags) + ")";
-        return e;
-    }
-    if (size < 1 || size > kMaxPartySize) {
-        e.battle.problem = "its team has " + std::to_string(size) + " Pokémon";
-        return e;
-    }
-    const std::uint64_t length = size * EntrySize(e.flags);
-    if (pointer < kImageAddress || pointer - kImageAddress > image.size() ||
-        image.size() - (pointer - kImageAddress) < length) {
-        e.battle.problem = "its team lies outside the file";
-        return e;
-    }
-    e.entry = pointer - kImageAddress + length - EntrySize(e.flags);
-    std::array<std::uint8_t, 16> entry{};
-    image.Read(e.entry, std::span(entry).first(static_cast<std::size_t>(EntrySize(e.flags))));
-    e.found = true;
-    e.battle.level = entry[kLevelAt];
-    e.held = Half(entry, kSpeciesAt);
-    e.battle.species = IndexOf(e.held);
-    if (const std::uint64_t at = MovesAt(e.flags))
-        for (std::size_t m = 0; m < 4; ++m)
-            e.moves[m] = Half(entry, static_cast<std::size_t>(at) + 2 * m);
+    e.battle.problem = TeamProblem(read, row, image.size());
+    if (e.battle.problem.empty())
+        ReadLastEntry(image, read, e);
     return e;
 }
 
