@@ -182,7 +182,9 @@ int main() {
     MakeImage(large, 32 * kMiB);
     const fs::path saved = folder / "saved.gba", written = folder / "written.gba",
                    replaced = folder / "replaced.gba", sparse = folder / "unknown-1gib.gba";
-    for (const fs::path& copy : {saved, written, replaced})
+    const fs::path savedThree = folder / "saved-three.gba",
+                   writtenThree = folder / "written-three.gba";
+    for (const fs::path& copy : {saved, written, replaced, savedThree, writtenThree})
         fs::copy_file(image, copy);
     kestrel::testing::MakeHeaderOnly(sparse, "KESTREL TEST", "KTST", 0, std::uint64_t{1} << 30);
 
@@ -196,6 +198,21 @@ int main() {
         const std::vector<std::uint8_t> mudkip = kestrel::testing::ReadWholeFile(saved);
         Time(Join(set, {"starter1=treecko"}));
         toTreecko = ChangedBytes(mudkip, saved);
+    }
+    // The three starters, each species changing both its bytes: one run of six.
+    const Command setThree{cli, "set", savedThree.string()};
+    const std::vector<std::string> low{"starter1=150", "starter2=151", "starter3=249"},
+        high{"starter1=277", "starter2=280", "starter3=283"};
+    std::vector<std::string> toLow, toHigh;
+    {
+        Time(Join(setThree, high));
+        const std::vector<std::uint8_t> start = kestrel::testing::ReadWholeFile(savedThree);
+        Time(Join(setThree, low));
+        toLow = ChangedBytes(start, savedThree);
+        const std::vector<std::uint8_t> lowered = kestrel::testing::ReadWholeFile(savedThree);
+        Time(Join(setThree, high));
+        toHigh = ChangedBytes(lowered, savedThree);
+        Time(Join(Command{baseline, "write", writtenThree.string()}, toHigh));
     }
 
     std::vector<Pair> pairs;
@@ -220,11 +237,16 @@ int main() {
     const Command replace{baseline, "replace", replaced.string()};
     pairs.push_back({"set / unsafe pwrite+fsync", {save[0], save[1]},
                      {Join(write, toMudkip), Join(write, toTreecko)}, 1.5});
+    const Command writeThree{baseline, "write", writtenThree.string()};
+    pairs.push_back({"set of three starters / unsafe pwrite+fsync",
+                     {Join(setThree, low), Join(setThree, high)},
+                     {Join(writeThree, toLow), Join(writeThree, toHigh)}, 1.5});
     pairs.push_back({"set / atomic whole-file replace", {save[0], save[1]},
                      {Join(replace, toMudkip), Join(replace, toTreecko)}, 0});
 
-    std::printf("files in %s (%s); %zu byte(s) changed by each set\n", folder.c_str(),
-                FileSystemName(folder), toMudkip.size());
+    std::printf("files in %s (%s); %zu byte(s) changed by each set of one starter, %zu by "
+                "each set of three\n",
+                folder.c_str(), FileSystemName(folder), toMudkip.size(), toLow.size());
     std::printf("\n%-44s %9s %9s %7s %6s\n", "whole processes, medians of 25 rounds", "A (ms)",
                 "B (ms)", "A/B", "goal");
     bool within = true;

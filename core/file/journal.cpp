@@ -52,6 +52,20 @@ std::uint64_t GetLe(std::span<const std::uint8_t> in, std::size_t at, int bytes)
     return value;
 }
 
+} // namespace
+
+std::size_t JournalRunEnd(std::span<const JournalEntry> entries, std::size_t begin) {
+    if (begin >= entries.size())
+        return entries.size();
+    std::size_t end = begin + 1;
+    while (end < entries.size() && entries[end - 1].offset != UINT64_MAX &&
+           entries[end].offset == entries[end - 1].offset + 1)
+        ++end;
+    return end;
+}
+
+namespace {
+
 std::vector<std::uint8_t> ProgressRecord(std::uint32_t done, std::uint64_t changed) {
     std::vector<std::uint8_t> record;
     PutLe(record, done, 4);
@@ -290,11 +304,12 @@ RecoveryNote Act(RomFile& file, const SavePositions& positions,
                      "the one of the journal cannot be told from it");
     if (status.size != journal.size)
         return leave(Reason::MayHaveChanged, "the file changed size since");
-    const auto fits = [&](std::size_t done) { return first <= done && done <= last; };
-    // A write stopped by a kill can set the change time without writing its byte, so the
-    // time may have moved on by that one write: a moment, not the time another program
-    // takes to come along once the save has died.
-    const bool asLeft = (fits(journal.done) || fits(std::size_t{journal.done} + 1)) &&
+    // The first `done` entries new, the run that starts there (the one in flight) any
+    // mix, the rest old. A write stopped by a kill can set the change time without
+    // writing its bytes, so the time may have moved on by that one write: a moment, not
+    // the time another program takes to come along once the save has died.
+    const std::size_t done = journal.done;
+    const bool asLeft = done <= last && first <= JournalRunEnd(journal.entries, done) &&
                         status.changed >= journal.doneChanged &&
                         status.changed - journal.doneChanged < kOneWrite;
     if (!asLeft)

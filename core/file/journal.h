@@ -12,13 +12,16 @@
 //  (1) reads, through its one handle and under the exclusive lock, the old byte at each
 //      position it writes, and the file's size, identity and change time;
 //  (2) writes the journal (identity, birth time, size, change time, header, each
-//      position with its old and new byte, a checksum, and a progress record saying
-//      "0 bytes written"), syncs it and the folder;                  [SaveJournal]
+//      position with its old and new byte in the file's order, a checksum, and a
+//      progress record saying "0 positions written"), syncs it and the folder;
+//                                                                      [SaveJournal]
 //  (3) clears the read-only mark only now, when bytes are sure to be written; [PrepareToWrite]
-//  (4) writes the positions in the journal's order; after each, looks at the file's
-//      size and change time, stops when the size changed (the file is never extended),
-//      and records in the journal's progress record how many bytes are written and the
-//      change time they left (not synced: a kill cannot lose it);
+//  (4) writes the positions run by run, a run being the adjacent positions that follow
+//      one another in the journal's order (JournalRunEnd), each in one write; after
+//      each run, looks at the file's size and change time, stops when the size changed
+//      (the file is never extended), and records in the journal's progress record how
+//      many positions are written (always the end of a run) and the change time they
+//      left (not synced: a kill cannot lose it);
 //  (5) syncs the file, cancels the journal in place (its first bytes zeroed, synced)
 //      and removes it.                                                 [Discard]
 //
@@ -32,22 +35,12 @@
 //      that reuses the number from the old one, and then Kestrel asks instead), and it
 //      lists only positions a save of this file writes;
 //  (8) the file is as the cut-short save left it: the same size and header, its first
-//      `done` positions (or one more: the save was stopped between a write and its
-//      record) hold their new byte and the rest their old one, and its change time is
-//      the one recorded after the last of them, or less than a quarter of a second past
-//      it (a write stopped by a kill can set the time without writing its byte; another
+//      `done` positions hold their new byte, those of the run that starts there (the
+//      save was stopped during its write, or between the write and its record) any mix
+//      of old and new bytes, and the rest their old one; and its change time is the one
+//      recorded after the last run written, or less than a quarter of a second past it
+//      (a write stopped by a kill can set the time without writing its bytes; another
 //      program comes along later than that).
-//
-// What each outcome leaves:
-//  (9)  every position holds its old byte: the save changed nothing; the journal is
-//       removed (Removed). Every position holds its new byte: the save had written
-//       everything; the file is synced and kept, the journal removed (Finished);
-//  (10) (7) and (8) hold: the old bytes are put back and synced, the journal removed
-//       (Undone);
-//  (11) otherwise nothing is written and the journal stays (LeftAlone): where only (8)
-//       or the birth time fails, the user chooses (SettleInterruptedSave): undo the save
-//       all the same, or keep the file and remove the journal; a save is refused until
-//       then.
 // The tests of each rule are in tests/core/file/test_journal.cpp, by the rule's number.
 #include "file/recovery.h"
 #include "file/rom_file.h"
@@ -76,10 +69,16 @@ struct JournalContent {
     std::uint64_t changed = 0; // the file's change time before the first write
     std::array<std::uint8_t, kHeaderRunLength> header{};
     std::vector<JournalEntry> entries;
-    // The progress record: entries written so far, and the change time they left.
+    // The progress record: entries written so far (the end of a run), and the change
+    // time they left.
     std::uint32_t done = 0;
     std::uint64_t doneChanged = 0;
 };
+
+// The end of the run that starts at entry `begin`: the entries after it whose positions
+// follow one another, which a save writes in one write (rule 4). `entries.size()` for
+// `begin` at or past the end.
+std::size_t JournalRunEnd(std::span<const JournalEntry> entries, std::size_t begin);
 
 std::vector<std::uint8_t> EncodeJournal(const JournalContent& content);
 

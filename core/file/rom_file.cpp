@@ -266,13 +266,18 @@ void RomFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
     Write(offset, std::span(&value, 1));
 }
 
-void RomFile::Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void RomFile::Write(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                    std::size_t* reached) {
+    if (reached)
+        *reached = 0;
     RequireRange(offset, bytes.size());
     PrepareToWrite();
     clearedReadOnly_ = false; // a byte is written: the mode stays as the write needs it
     kept_.clear();
     std::error_code ec;
     const std::size_t done = ops_.WriteAt(handle_, offset, bytes, ec);
+    if (reached)
+        *reached = std::min(done, bytes.size());
     if (ec || done != bytes.size()) {
         const std::string which = bytes.size() == 1 ? "byte " + std::to_string(offset)
                                                     : "bytes " + std::to_string(offset) + " to " +

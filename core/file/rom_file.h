@@ -189,9 +189,12 @@ public:
     // window once, however many of its steps look at them.
     void Read(std::uint64_t offset, std::span<std::uint8_t> out);
     std::uint8_t ReadByte(std::uint64_t offset);
-    // Throws RomError WriteFailed (the caller restores); never writes past the end.
+    // Throws RomError WriteFailed (the caller restores); never writes past the end. A
+    // failed write may have put its first bytes in the file: `reached`, when given, says
+    // how many the system reports written.
     void WriteByte(std::uint64_t offset, std::uint8_t value);
-    void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+               std::size_t* reached = nullptr);
     void Sync();  // throws RomError WriteFailed
     void Close(); // throws RomError WriteFailed when writing, ReadFailed otherwise
 

@@ -9,10 +9,11 @@ namespace kestrel::detail {
 
 namespace {
 
-// Puts back the old byte of every write that was made (all but `failed`), trying each
-// one even when another fails, then syncs; throws the outcome. A position that the file
-// no longer reaches (another program cut it) is not written: the file is never extended.
-[[noreturn]] void Restore(RomFile& file, std::span<const JournalEntry> made, std::size_t failed,
+// Puts back the old byte of every position that a write may have reached (`made`),
+// trying each one even when another fails, then syncs; throws the outcome. A position
+// that the file no longer reaches (another program cut it) is not written: the file is
+// never extended.
+[[noreturn]] void Restore(RomFile& file, std::span<const JournalEntry> made,
                           const RomError& failure, SaveJournal& journal) {
     std::string again;
     bool changed = false;
@@ -22,7 +23,7 @@ namespace {
         again = e.detail();
     }
     for (std::size_t i = made.size(); i-- > 0;) {
-        if (i == failed || made[i].offset >= file.size())
+        if (made[i].offset >= file.size())
             continue;
         changed = true;
         try {
@@ -84,30 +85,37 @@ void PrepareToWrite(RomFile& file, std::span<const std::uint64_t> offsets,
     }
 }
 
-// Rule 4: each changed byte once, the journal's progress after each; on a failure every
-// byte that reached the file is put back.
+// Rule 4: each run of adjacent changed bytes in one write, the journal's progress after
+// each; on a failure every byte that reached the file is put back.
 void WriteEntries(RomFile& file, std::span<const JournalEntry> entries, std::uint64_t size,
                   SaveJournal& journal) {
-    std::size_t attempted = 0;
-    bool written = false; // the last write attempted did write
+    std::size_t reached = 0; // entries a write may have put in the file
+    std::vector<std::uint8_t> run;
     try {
-        for (const JournalEntry& entry : entries) {
-            ++attempted;
-            written = false;
-            file.WriteByte(entry.offset, entry.after);
-            written = true;
+        for (std::size_t begin = 0; begin < entries.size();) {
+            const std::size_t end = JournalRunEnd(entries, begin);
+            run.clear();
+            for (std::size_t i = begin; i < end; ++i)
+                run.push_back(entries[i].after);
+            std::size_t put = 0;
+            try {
+                file.Write(entries[begin].offset, run, &put);
+            } catch (const RomError&) {
+                reached = begin + put; // a failed write may have written its first bytes
+                throw;
+            }
+            reached = end;
             const FileStatus now = file.Status();
             if (now.size != size)
                 throw RomError(RomError::Kind::WriteFailed, file.path(),
                                "the file changed size while it was saved (another program made "
                                "it " + std::to_string(now.size) + " bytes, it had " +
                                    std::to_string(size) + ")");
-            journal.Progress(static_cast<std::uint32_t>(attempted), now.changed);
+            journal.Progress(static_cast<std::uint32_t>(end), now.changed);
+            begin = end;
         }
     } catch (const RomError& failure) {
-        // A write that failed wrote nothing; one followed by a changed size did write.
-        Restore(file, entries.first(attempted), written ? attempted : attempted - 1, failure,
-                journal);
+        Restore(file, entries.first(reached), failure, journal);
     }
 }
 
@@ -141,7 +149,7 @@ void ApplyWrites(RomFile& file, std::span<const ByteWrite> writes) {
     try {
         file.Sync(); // rule 5
     } catch (const RomError& failure) {
-        Restore(file, content.entries, content.entries.size(), failure, journal);
+        Restore(file, content.entries, failure, journal);
     }
     journal.Discard();
 }

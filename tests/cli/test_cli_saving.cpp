@@ -136,6 +136,57 @@ TEST_F(CliSaving, KilledAtAnyMomentTheFileIsBeforeOrAfter) {
                 sawBefore, sawAfter, undone);
 }
 
+// A save killed in the middle of a run's write, part of its bytes on the disk (the first
+// half, or only the last byte, as the system may leave them): the process dies by
+// SIGKILL with the file torn and its journal behind, and the next command undoes it.
+TEST_F(CliSaving, KilledInTheMiddleOfARunTheNextCommandUndoesIt) {
+    MakeEmerald(rom);
+    const auto before = ReadWholeFile(rom);
+    StarterValues values = testing::ReadValues(rom, AcceptedOf(EnglishEmerald())).values;
+    values.species = {258, 151, 150, 1, 2, 3};
+    values.starterLevel = 42;
+    values.rivalLevel = {77, 78, 79};
+    FaultyFileOps counter;
+    fs::copy_file(rom, dir / "count.gba");
+    WriteValues(dir / "count.gba", AcceptedOf(EnglishEmerald()), values, &counter);
+    fs::remove(dir / "count.gba");
+    const auto runs = counter.writes();
+    int torn = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::size_t n = runs[k].length;
+        if (n < 2)
+            continue;
+        for (const bool lastOnly : {false, true}) {
+            SCOPED_TRACE("write " + std::to_string(k) + (lastOnly ? ", its last byte" : ", half"));
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                FaultyFileOps ops;
+                ops.TearWriteAt(
+                    static_cast<int>(k),
+                    [&](std::size_t i) { return lastOnly ? i + 1 == n : i < n / 2; },
+                    [] { ::kill(::getpid(), SIGKILL); });
+                try {
+                    WriteValues(rom, AcceptedOf(EnglishEmerald()), values, &ops);
+                } catch (...) {
+                }
+                ::_exit(0); // not killed: the parent sees it
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            ASSERT_NE(ReadWholeFile(rom), before);
+            ASSERT_TRUE(fs::exists(JournalOf(rom)));
+            const Result get = RunCli(dir, {"get", rom.string()});
+            EXPECT_EQ(get.exitCode, 0) << get.err;
+            EXPECT_NE(get.err.find("an interrupted save was undone"), std::string::npos) << get.err;
+            EXPECT_EQ(ReadWholeFile(rom), before);
+            EXPECT_FALSE(fs::exists(JournalOf(rom)));
+            ++torn;
+        }
+    }
+    EXPECT_GT(torn, 0);
+}
+
 // Two sets of different fields at once, again and again: each change is kept, or its set
 // says the file was being saved by another program.
 TEST_F(CliSaving, TwoSetsAtOnceLoseNothing) {

@@ -34,6 +34,11 @@ void FaultyFileOps::FailJournalAt(Step step, int nth, bool andLater, std::errc e
     journalFaults_[Index(step)] = Fault{true, nth, andLater, error, false};
 }
 
+void FaultyFileOps::TearWriteAt(int nth, std::function<bool(std::size_t)> lands,
+                                std::function<void()> then) {
+    tear_ = Tear{nth, std::move(lands), std::move(then)};
+}
+
 void FaultyFileOps::Before(Step step, int nth, std::function<void()> action) {
     hooks_.push_back({step, nth, std::move(action)});
 }
@@ -150,6 +155,21 @@ std::size_t FaultyFileOps::WriteAt(int handle, std::uint64_t offset,
         writes_.push_back({offset, bytes.size()});
     if (Count(Step::WriteAt, journal, true, ec))
         return 0;
+    if (!journal && tear_.lands && calls_[Index(Step::WriteAt)] - 1 == tear_.nth) {
+        std::size_t leading = 0;
+        bool prefix = true;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const bool lands = tear_.lands(i);
+            if (lands)
+                Real().WriteAt(handle, offset + i, bytes.subspan(i, 1), ec);
+            prefix = prefix && lands;
+            leading += prefix ? 1 : 0;
+        }
+        if (tear_.then)
+            tear_.then();
+        ec = std::make_error_code(std::errc::io_error);
+        return leading;
+    }
     return Real().WriteAt(handle, offset, bytes, ec);
 }
 

@@ -65,11 +65,22 @@ class FaultyFileOps final : public detail::FileOps {
     // Throws Crash at the `nth` call of any kind (counted from 0, journal calls too);
     // every later call fails without doing anything, as after the death of a process.
     void CrashAt(int nth) { crashAt_ = nth; }
+    // Crashes now, as CrashAt does at its call.
+    [[noreturn]] void Die() {
+        crashed_ = true;
+        throw Crash();
+    }
     bool crashed() const { return crashed_; }
     int allCalls() const { return allCalls_; }
     // Runs before the `nth` call of `step` on the ROM (for a change made by "another
     // program" at that moment).
     void Before(Step step, int nth, std::function<void()> action);
+    // Stops the `nth` write on the ROM part-way (counted as FailAt counts): it puts only
+    // the bytes for which `lands` says so, each where it belongs, then calls `then`
+    // (which may throw Crash or kill the process); when `then` returns, the write fails
+    // with io_error, reporting its leading bytes that landed, as a short write does.
+    void TearWriteAt(int nth, std::function<bool(std::size_t)> lands,
+                     std::function<void()> then = {});
     // Sync does nothing and reports success (for measuring a write without the disk).
     void SkipSync() { skipSync_ = true; }
     // Reports no birth time, as a file system without one (ext4 with small inodes, FAT).
@@ -151,6 +162,11 @@ class FaultyFileOps final : public detail::FileOps {
         std::function<void()> action;
     };
     std::vector<Hook> hooks_;
+    struct Tear {
+        int nth = -1;
+        std::function<bool(std::size_t)> lands;
+        std::function<void()> then;
+    } tear_;
 };
 
 } // namespace kestrel::testing

@@ -439,18 +439,73 @@ TEST_F(Journal, AnotherFileWithTheSameNumberIsNeverWritten) {
     EXPECT_FALSE(fs::exists(journal));
 }
 
-// Rule 8's one-more-write: stopped between a byte and its record, the file is undone.
-// And each stop of the whole save is checked in test_write_failures.
-TEST_F(Journal, StoppedBetweenAByteAndItsRecordIsUndone) {
+// Rule 8's run in flight: stopped during a run's write or between it and its record,
+// the file holds any mix of that run's old and new bytes, and is undone; a new byte past
+// that run is no state the save was ever in. And each stop of the whole save is checked
+// in test_write_failures.
+struct InFlight {
+    const char* name;
+    // Leaves the file and the journal (the starts of the runs written given) as the
+    // case has them.
+    void (*make)(Journal&, detail::JournalContent&, const std::vector<std::size_t>& starts);
+    Outcome outcome;
+};
+void PrintTo(const InFlight& c, std::ostream* out) {
+    *out << c.name;
+}
+class RunInFlight : public Journal, public ::testing::WithParamInterface<InFlight> {};
+
+TEST_P(RunInFlight, IsUndoneInAnyMixButNothingPastIt) {
     CutShortSave(rom);
     detail::JournalContent content = Content();
-    ASSERT_EQ(content.done, 5u);
-    content.done = 4;
-    content.doneChanged -= 1000; // a microsecond before the fifth write
+    std::vector<std::size_t> starts; // of the five runs written, and of the next two
+    for (std::size_t at = 0; starts.size() < 7; at = detail::JournalRunEnd(content.entries, at))
+        starts.push_back(at);
+    ASSERT_EQ(content.done, starts[5]);
+    ASSERT_GT(starts[6] - starts[5], 1u) << "the run in flight is a single byte";
+    GetParam().make(*this, content, starts);
     WriteFile(journal, detail::EncodeJournal(content));
-    EXPECT_EQ(Open().outcome, Outcome::Undone);
-    EXPECT_EQ(testing::ReadWholeFile(rom), before);
+    const auto romNow = testing::ReadWholeFile(rom);
+    const RecoveryNote note = Open();
+    EXPECT_EQ(note.outcome, GetParam().outcome) << note.reason;
+    if (note.outcome == Outcome::Undone) {
+        EXPECT_EQ(testing::ReadWholeFile(rom), before);
+        EXPECT_FALSE(fs::exists(journal));
+    } else {
+        EXPECT_EQ(note.why, Reason::MayHaveChanged);
+        EXPECT_EQ(testing::ReadWholeFile(rom), romNow);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunInFlight,
+    ::testing::Values(
+        // The fifth run written, its record not: the record says four.
+        InFlight{"WrittenButNotRecorded",
+                 [](Journal&, detail::JournalContent& c, const std::vector<std::size_t>& s) {
+                     c.done = static_cast<std::uint32_t>(s[4]);
+                     c.doneChanged -= 1000; // a microsecond before the fifth write
+                 },
+                 Outcome::Undone},
+        InFlight{"ItsLastByteWritten",
+                 [](Journal& j, detail::JournalContent& c, const std::vector<std::size_t>& s) {
+                     const auto& e = c.entries[s[6] - 1];
+                     testing::PokeByte(j.rom, e.offset, e.after);
+                 },
+                 Outcome::Undone},
+        InFlight{"ItsFirstByteWritten",
+                 [](Journal& j, detail::JournalContent& c, const std::vector<std::size_t>& s) {
+                     const auto& e = c.entries[s[5]];
+                     testing::PokeByte(j.rom, e.offset, e.after);
+                 },
+                 Outcome::Undone},
+        InFlight{"AByteOfTheRunAfterWritten",
+                 [](Journal& j, detail::JournalContent& c, const std::vector<std::size_t>& s) {
+                     const auto& e = c.entries[s[6]];
+                     testing::PokeByte(j.rom, e.offset, e.after);
+                 },
+                 Outcome::LeftAlone}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What each message says ----------------------------------------------------------
 

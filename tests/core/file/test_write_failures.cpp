@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace kestrel {
 namespace {
 
@@ -112,16 +115,29 @@ class WriteFailure : public ::testing::TestWithParam<Target> {
         f.Write(counter, f.dir / "count.gba");
         fs::remove(f.dir / "count.gba");
         writes = counter.calls(Step::WriteAt);
-        // One write per byte that changes: the values' and the three trainer records'
-        // flags (the bytes that already hold their new value are not written).
-        ASSERT_EQ(writes, GetParam().build.family == "RSE" ? 23 : 27);
+        runs = counter.writes();
+        // One write per run of adjacent bytes that change (the values' and the three
+        // trainer records' flags; the bytes that already hold their new value are not
+        // written), in the file's order, no two runs touching.
+        std::size_t bytes = 0, longest = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            bytes += runs[i].length;
+            longest = std::max(longest, runs[i].length);
+            if (i > 0) {
+                ASSERT_LT(runs[i - 1].offset + runs[i - 1].length, runs[i].offset);
+            }
+        }
+        ASSERT_EQ(bytes, GetParam().build.family == "RSE" ? 23u : 27u);
+        ASSERT_EQ(static_cast<std::size_t>(writes), runs.size());
+        ASSERT_GT(longest, 1u);
     }
     SaveFixture f{GetParam()};
     int writes = 0;
+    std::vector<FaultyFileOps::Access> runs;
 };
 
-// A full disk at byte k: every byte written before it goes back, the failed one never
-// changed; when it is the first byte, nothing changed at all.
+// A full disk at write k: every byte written before it goes back, the failed run never
+// changed; when it is the first run, nothing changed at all.
 TEST_P(WriteFailure, AnyOneFailedByteLeavesTheFileAsItWas) {
     for (int k = 0; k < writes; ++k) {
         SCOPED_TRACE("write " + std::to_string(k) + " fails");
@@ -133,6 +149,54 @@ TEST_P(WriteFailure, AnyOneFailedByteLeavesTheFileAsItWas) {
         EXPECT_EQ(f.cause, Kind::WriteFailed);
         EXPECT_TRUE(f.Unchanged());
         EXPECT_TRUE(f.NoJournal());
+    }
+}
+
+// A write stopped part-way through its run. Failed with its first bytes on the disk (a
+// short write), every byte goes back. Killed there, with any mix of its bytes on the
+// disk, the next open puts them back.
+TEST_P(WriteFailure, AWriteStoppedPartWayThroughItsRunIsUndone) {
+    struct Mix {
+        const char* name;
+        bool (*lands)(std::size_t i, std::size_t n);
+        bool prefix; // what a short write leaves
+    };
+    const Mix mixes[] = {
+        {"its first byte", [](std::size_t i, std::size_t) { return i == 0; }, true},
+        {"all but its last byte", [](std::size_t i, std::size_t n) { return i + 1 < n; }, true},
+        {"its last byte", [](std::size_t i, std::size_t n) { return i + 1 == n; }, false},
+        {"every other byte", [](std::size_t i, std::size_t) { return i % 2 == 1; }, false},
+    };
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (runs[k].length < 2)
+            continue;
+        for (const Mix& mix : mixes) {
+            for (const bool killed : {false, true}) {
+                if (!killed && !mix.prefix)
+                    continue;
+                SCOPED_TRACE("write " + std::to_string(k) + " of " +
+                             std::to_string(runs[k].length) + " bytes puts " + mix.name +
+                             (killed ? ", then the save dies" : ", then fails"));
+                FaultyFileOps ops;
+                const std::size_t n = runs[k].length;
+                std::function<void()> then;
+                if (killed)
+                    then = [&ops] { ops.Die(); };
+                ops.TearWriteAt(
+                    static_cast<int>(k), [&](std::size_t i) { return mix.lands(i, n); }, then);
+                if (killed) {
+                    EXPECT_THROW(f.Write(ops, f.rom), testing::Crash);
+                    EXPECT_FALSE(f.Unchanged());
+                    EXPECT_FALSE(f.NoJournal());
+                    f.OpenAgain();
+                } else {
+                    EXPECT_EQ(f.FailingWrite(ops), Kind::WriteFailed);
+                    EXPECT_EQ(f.fileState, RomError::FileState::PutBack);
+                }
+                EXPECT_TRUE(f.Unchanged());
+                EXPECT_TRUE(f.NoJournal());
+            }
+        }
     }
 }
 

@@ -104,14 +104,16 @@ TEST_P(FieldMap, WriteChangesExactlyTheListedBytes) {
     EXPECT_EQ(changed, expected);
 }
 
-// Each changed byte is written once, one at a time, in the order of the file.
+// Each changed byte is written once, in the order of the file, adjacent ones in one
+// write: no two writes touch.
 TEST_P(FieldMap, WritesEachChangedByteOnceInOrder) {
     testing::FaultyFileOps ops;
     testing::WriteValues(rom, accepted(), DistinctValues(), &ops);
     std::vector<std::uint64_t> order, expected;
     for (const auto& w : ops.writes()) {
-        EXPECT_EQ(w.length, 1u);
-        order.push_back(w.offset);
+        EXPECT_TRUE(order.empty() || order.back() + 1 < w.offset) << w.offset;
+        for (std::size_t i = 0; i < w.length; ++i)
+            order.push_back(w.offset + i);
     }
     for (const Expected& e : bytes())
         expected.push_back(Absolute(e));
