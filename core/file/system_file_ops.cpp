@@ -407,7 +407,7 @@ public:
     FileStatus Status(int handle, std::error_code& ec) override {
         FileStatus status;
 #ifdef STATX_BTIME
-        // One call for all of it: a save asks after every byte it writes.
+        // One call for all of it: a save asks after every run it writes.
         struct statx all {};
         if (::statx(handle, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &all) == 0) {
             status.identity = {makedev(all.stx_dev_major, all.stx_dev_minor), all.stx_ino,
