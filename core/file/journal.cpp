@@ -172,153 +172,220 @@ void RollBack(RomFile& file, const fs::path& journalPath, const JournalContent& 
                            journalPath.string() + " stays for the next open");
 }
 
-// Rules 6 to 11, or the user's choice.
-RecoveryNote Act(RomFile& file, const SavePositions& positions,
-                 std::optional<JournalChoice> choice) {
-    FileOps& ops = file.ops();
+// What the recovery has learnt so far of the file and its journal.
+struct Found {
+    RomFile& file;
+    std::optional<JournalChoice> choice;
+    FileStatus status; // the file's
+    OpenJournalFile journalFile;
+    std::uint64_t journalSize = 0;
+    JournalContent journal{};
+    bool birthsKnown = false;
+    std::vector<std::uint8_t> now{}; // the file's bytes at the journal's positions
+
+    RecoveryNote Leave(Reason why, const std::string& text) const {
+        return Note(Outcome::LeftAlone, why, journalFile.path, text);
+    }
+    RecoveryNote RemoveJournal(Outcome outcome, Reason why, std::string text = {}) {
+        journalFile.Remove();
+        return Note(outcome, why, journalFile.path, std::move(text));
+    }
+};
+
+// Each step below ends the recovery with the note it returns, or lets it go on.
+using Step = std::optional<RecoveryNote>;
+
+// Rule 6, the folder: no folder, no journal.
+Step CheckFolderOfJournals(FileOps& ops) {
     const fs::path folder = JournalFolder();
     if (folder.empty())
-        return {};
+        return RecoveryNote{};
     std::error_code ec;
     const FolderCheck check = ops.CheckFolder(folder, ec);
     if (check == FolderCheck::Missing)
-        return {};
-    if (auto problem = FolderNote(check, folder, ec))
-        return *problem;
+        return RecoveryNote{};
+    return FolderNote(check, folder, ec);
+}
 
-    const FileStatus status = file.Status();
-    OpenJournalFile journalFile{ops, JournalPath(status.identity)};
-    const fs::path& path = journalFile.path;
-    const auto leave = [&](Reason why, const std::string& text) {
-        return Note(Outcome::LeftAlone, why, path, text);
-    };
-    journalFile.handle = ops.OpenJournal(path, ec);
-    if (journalFile.handle < 0) {
+// Rule 6, the journal: opened without following a link, a regular file with one name, the
+// user's own, and nobody else's to write.
+Step OpenOwnJournal(Found& f) {
+    FileOps& ops = f.file.ops();
+    std::error_code ec;
+    f.journalFile.handle = ops.OpenJournal(f.journalFile.path, ec);
+    if (f.journalFile.handle < 0) {
         if (NoFile(ec))
-            return {};
+            return RecoveryNote{};
         if (ec == std::errc::too_many_symbolic_link_levels)
-            return leave(Reason::NotOwnJournal, "it is a symbolic link");
+            return f.Leave(Reason::NotOwnJournal, "it is a symbolic link");
         if (ec == NotRegularFileError())
-            return leave(Reason::NotOwnJournal, "it is not a regular file");
-        return leave(Reason::Unreadable, "it cannot be read: " + ec.message());
+            return f.Leave(Reason::NotOwnJournal, "it is not a regular file");
+        return f.Leave(Reason::Unreadable, "it cannot be read: " + ec.message());
     }
-    const FileStatus own = ops.Status(journalFile.handle, ec);
+    const FileStatus own = ops.Status(f.journalFile.handle, ec);
     if (ec)
-        return leave(Reason::Unreadable, "it cannot be read: " + ec.message());
+        return f.Leave(Reason::Unreadable, "it cannot be read: " + ec.message());
     if (!own.identity.ownedByUser)
-        return leave(Reason::NotOwnJournal, "it belongs to another user");
+        return f.Leave(Reason::NotOwnJournal, "it belongs to another user");
     if (own.links != 1)
-        return leave(Reason::NotOwnJournal, "it has more than one name");
+        return f.Leave(Reason::NotOwnJournal, "it has more than one name");
     if (own.othersMayWrite)
-        return leave(Reason::NotOwnJournal, "others may write it");
-    if (choice == JournalChoice::Keep) {
-        journalFile.Remove();
-        return Note(Outcome::Removed, Reason::ByChoice, path, "as you chose");
-    }
-    if (own.size > kMaxJournalBytes)
-        return leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(own.size));
-    if (ops.ReadAt(journalFile.handle, 0, bytes, ec) != bytes.size() || ec)
-        return leave(Reason::Unreadable,
-                     "it cannot be read: " + (ec ? ec.message() : std::string("it is shorter")));
+        return f.Leave(Reason::NotOwnJournal, "others may write it");
+    f.journalSize = own.size;
+    return std::nullopt;
+}
 
-    JournalContent journal;
-    switch (DecodeJournal(bytes, journal)) {
+// Rule 7: whole and its checksum right.
+Step ReadWholeJournal(Found& f) {
+    if (f.journalSize > kMaxJournalBytes)
+        return f.Leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(f.journalSize));
+    std::error_code ec;
+    if (f.file.ops().ReadAt(f.journalFile.handle, 0, bytes, ec) != bytes.size() || ec)
+        return f.Leave(Reason::Unreadable,
+                       "it cannot be read: " + (ec ? ec.message() : std::string("it is shorter")));
+    switch (DecodeJournal(bytes, f.journal)) {
     case JournalState::Incomplete:
-        journalFile.Remove();
-        return Note(Outcome::Removed, Reason::NothingChanged, path,
-                    "it was cancelled, or cut short before the file was changed");
+        return f.RemoveJournal(Outcome::Removed, Reason::NothingChanged,
+                               "it was cancelled, or cut short before the file was changed");
     case JournalState::Foreign:
-        return leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
+        return f.Leave(Reason::NotKestrels, "it is damaged or not a journal of Kestrel");
     case JournalState::Complete:
         break;
     }
-    if (journal.identity.device != status.identity.device ||
-        journal.identity.index != status.identity.index)
-        return leave(Reason::NotKestrels, "it names another file");
-    const bool birthsKnown = journal.identity.birth != 0 && status.identity.birth != 0;
-    if (birthsKnown && journal.identity.birth != status.identity.birth) {
-        if (choice)
-            return leave(Reason::NotKestrels, "it was written for a file that no longer exists");
-        journalFile.Remove();
-        return Note(Outcome::Removed, Reason::FileGone, path,
-                    "it was written for a file that no longer exists");
+    return std::nullopt;
+}
+
+// Rule 7: it names this very file, the birth time told where the file system keeps one.
+Step CheckNamesThisFile(Found& f) {
+    const FileIdentity& named = f.journal.identity;
+    const FileIdentity& file = f.status.identity;
+    if (named.device != file.device || named.index != file.index)
+        return f.Leave(Reason::NotKestrels, "it names another file");
+    f.birthsKnown = named.birth != 0 && file.birth != 0;
+    if (f.birthsKnown && named.birth != file.birth) {
+        if (f.choice)
+            return f.Leave(Reason::NotKestrels, "it was written for a file that no longer exists");
+        return f.RemoveJournal(Outcome::Removed, Reason::FileGone,
+                               "it was written for a file that no longer exists");
     }
+    return std::nullopt;
+}
+
+// Rules 7 and 8: the same header, only positions a save of this file writes, each inside
+// the file; then the file's bytes there are read.
+Step ReadListedPositions(Found& f, const SavePositions& positions) {
     // Another header may be another build, whose positions the journal does not list.
-    if (!choice && HeaderRun(file) != journal.header)
-        return leave(Reason::MayHaveChanged, "the file's header changed since");
-    const std::set<std::uint64_t> saved = positions(file);
+    if (!f.choice && HeaderRun(f.file) != f.journal.header)
+        return f.Leave(Reason::MayHaveChanged, "the file's header changed since");
+    const std::set<std::uint64_t> saved = positions(f.file);
     std::set<std::uint64_t> seen;
     std::vector<std::uint64_t> offsets;
-    for (const JournalEntry& entry : journal.entries) {
+    for (const JournalEntry& entry : f.journal.entries) {
         if (saved.count(entry.offset) == 0 || !seen.insert(entry.offset).second)
-            return leave(Reason::NotKestrels,
-                         "it lists positions that a save of this file does not write");
+            return f.Leave(Reason::NotKestrels,
+                           "it lists positions that a save of this file does not write");
         offsets.push_back(entry.offset);
     }
     const std::uint64_t highest =
         offsets.empty() ? 0 : *std::max_element(offsets.begin(), offsets.end());
-    if (!offsets.empty() && highest >= file.size()) {
-        if (choice)
-            throw RomError(RomError::Kind::TooShort, file.path(),
-                           "the journal " + path.string() + " needs byte " +
+    if (!offsets.empty() && highest >= f.file.size()) {
+        if (f.choice)
+            throw RomError(RomError::Kind::TooShort, f.file.path(),
+                           "the journal " + f.journalFile.path.string() + " needs byte " +
                                std::to_string(highest) + ", the file has " +
-                               std::to_string(file.size()) + " bytes");
-        return leave(Reason::MayHaveChanged, "the file changed size since");
+                               std::to_string(f.file.size()) + " bytes");
+        return f.Leave(Reason::MayHaveChanged, "the file changed size since");
     }
-    const std::vector<std::uint8_t> now = ReadInRuns(file, offsets);
-    if (choice == JournalChoice::Undo) {
-        RollBack(file, path, journal, now);
-        journalFile.Remove();
-        return Note(Outcome::Undone, Reason::ByChoice, path);
-    }
+    f.now = ReadInRuns(f.file, offsets);
+    return std::nullopt;
+}
 
-    // The prefixes of the journal's order that fit the bytes: [first, last].
-    const std::size_t n = journal.entries.size();
-    std::size_t first = 0, last = n;
+// The prefixes of the journal's order that fit the file's bytes: [first, last]; `neither`
+// when some position holds neither its old byte nor its new one.
+struct FittingPrefixes {
+    std::size_t first = 0, last = 0;
     bool neither = false;
+};
+
+FittingPrefixes PrefixesThatFit(const std::vector<JournalEntry>& entries,
+                                const std::vector<std::uint8_t>& now) {
+    const std::size_t n = entries.size();
+    FittingPrefixes fit{0, n, false};
     for (std::size_t i = 0; i < n; ++i) {
-        const JournalEntry& entry = journal.entries[i];
-        neither = neither || (now[i] != entry.before && now[i] != entry.after);
+        const JournalEntry& entry = entries[i];
+        fit.neither = fit.neither || (now[i] != entry.before && now[i] != entry.after);
         if (now[i] != entry.before)
-            first = i + 1;
-        if (now[i] != entry.after && last == n)
-            last = i;
+            fit.first = i + 1;
+        if (now[i] != entry.after && fit.last == n)
+            fit.last = i;
     }
-    if (neither)
-        return leave(Reason::MayHaveChanged,
-                     "its positions hold bytes that are neither the old nor the new ones");
-    if (first == 0) { // rule 9: nothing of the save reached the file
-        journalFile.Remove();
-        return Note(Outcome::Removed, Reason::NothingChanged, path,
-                    "the save was cut short before it changed the file");
-    }
-    if (last == n) { // rule 9: all of it did
-        file.Sync();
-        journalFile.Remove();
-        return Note(Outcome::Finished, Reason::None, path);
-    }
-    if (!birthsKnown)
-        return leave(Reason::CannotTellFiles,
-                     "this file system keeps no creation times, so a file that replaced "
-                     "the one of the journal cannot be told from it");
-    if (status.size != journal.size)
-        return leave(Reason::MayHaveChanged, "the file changed size since");
-    // The first `done` entries new, the run that starts there (the one in flight) any
-    // mix, the rest old. A write stopped by a kill can set the change time without
-    // writing its bytes, so the time may have moved on by that one write: a moment, not
-    // the time another program takes to come along once the save has died.
-    const std::size_t done = journal.done;
-    const bool asLeft = done <= last && first <= JournalRunEnd(journal.entries, done) &&
-                        status.changed >= journal.doneChanged &&
-                        status.changed - journal.doneChanged < kOneWrite;
+    return fit;
+}
+
+// Rule 8 for a save cut short midway: the first `done` entries new, the run that starts
+// there (the one in flight) any mix, the rest old. A write stopped by a kill can set the
+// change time without writing its bytes, so the time may have moved on by that one write:
+// a moment, not the time another program takes to come along once the save has died.
+Step CheckAsTheSaveLeftIt(const Found& f, const FittingPrefixes& fit) {
+    if (!f.birthsKnown)
+        return f.Leave(Reason::CannotTellFiles,
+                       "this file system keeps no creation times, so a file that replaced "
+                       "the one of the journal cannot be told from it");
+    if (f.status.size != f.journal.size)
+        return f.Leave(Reason::MayHaveChanged, "the file changed size since");
+    const std::size_t done = f.journal.done;
+    const bool asLeft = done <= fit.last && fit.first <= JournalRunEnd(f.journal.entries, done) &&
+                        f.status.changed >= f.journal.doneChanged &&
+                        f.status.changed - f.journal.doneChanged < kOneWrite;
     if (!asLeft)
-        return leave(Reason::MayHaveChanged,
-                     "the file was changed after the save was cut short (its change time "
-                     "or its bytes say so)");
-    RollBack(file, path, journal, now); // rule 10
-    journalFile.Remove();
-    return Note(Outcome::Undone, Reason::None, path);
+        return f.Leave(Reason::MayHaveChanged,
+                       "the file was changed after the save was cut short (its change time "
+                       "or its bytes say so)");
+    return std::nullopt;
+}
+
+// Rules 8 to 11 by the bytes the file holds at the journal's positions.
+RecoveryNote ActOnTheBytes(Found& f) {
+    const FittingPrefixes fit = PrefixesThatFit(f.journal.entries, f.now);
+    if (fit.neither)
+        return f.Leave(Reason::MayHaveChanged,
+                       "its positions hold bytes that are neither the old nor the new ones");
+    if (fit.first == 0) // rule 9: nothing of the save reached the file
+        return f.RemoveJournal(Outcome::Removed, Reason::NothingChanged,
+                               "the save was cut short before it changed the file");
+    if (fit.last == f.journal.entries.size()) { // rule 9: all of it did
+        f.file.Sync();
+        return f.RemoveJournal(Outcome::Finished, Reason::None);
+    }
+    if (Step problem = CheckAsTheSaveLeftIt(f, fit)) // rule 11: the user chooses
+        return *problem;
+    RollBack(f.file, f.journalFile.path, f.journal, f.now); // rule 10
+    return f.RemoveJournal(Outcome::Undone, Reason::None);
+}
+
+// Rules 6 to 11, or the user's choice.
+RecoveryNote Act(RomFile& file, const SavePositions& positions,
+                 std::optional<JournalChoice> choice) {
+    if (Step end = CheckFolderOfJournals(file.ops()))
+        return *end;
+    const FileStatus status = file.Status();
+    Found f{file, choice, status, {file.ops(), JournalPath(status.identity)}};
+    if (Step end = OpenOwnJournal(f))
+        return *end;
+    if (choice == JournalChoice::Keep)
+        return f.RemoveJournal(Outcome::Removed, Reason::ByChoice, "as you chose");
+    if (Step end = ReadWholeJournal(f))
+        return *end;
+    if (Step end = CheckNamesThisFile(f))
+        return *end;
+    if (Step end = ReadListedPositions(f, positions))
+        return *end;
+    if (choice == JournalChoice::Undo) {
+        RollBack(file, f.journalFile.path, f.journal, f.now);
+        return f.RemoveJournal(Outcome::Undone, Reason::ByChoice);
+    }
+    return ActOnTheBytes(f);
 }
 
 // As text: a path joined step by step is split anew at each step.
@@ -339,6 +406,63 @@ fs::path::string_type StateFolder() {
         return under(home, ".local/state/kestrel");
     return {};
 #endif
+}
+
+[[noreturn]] void RefuseSave(const fs::path& rom, const std::string& why) {
+    throw RomError(RomError::Kind::NotWritten, rom, why);
+}
+
+// Rule 6 for a save: the folder of journals, made where it is missing, the user's own.
+fs::path ReadyFolderOfJournals(FileOps& ops, const fs::path& rom) {
+    const fs::path folder = JournalFolder();
+    if (folder.empty())
+        RefuseSave(rom, "no folder for the journal is known (HOME is not set)");
+    std::error_code ec;
+    FolderCheck check = ops.CheckFolder(folder, ec);
+    if (check == FolderCheck::Missing) {
+        fs::create_directories(folder.parent_path(), ec);
+        ec.clear();
+        if (fs::create_directory(folder, ec))
+            fs::permissions(folder, fs::perms::owner_all, ec);
+        ec.clear();
+        check = ops.CheckFolder(folder, ec);
+    }
+    if (check == FolderCheck::Missing)
+        RefuseSave(rom, "the folder of journals " + folder.string() + " cannot be made");
+    if (const auto problem = FolderNote(check, folder, ec))
+        RefuseSave(rom, problem->reason);
+    return folder;
+}
+
+// Rule 2: creates the journal (never over another), writes it, syncs it and its folder;
+// returns its open handle. Where any of it fails, nothing of it stays.
+int WriteNewJournal(FileOps& ops, const fs::path& rom, const fs::path& path, const fs::path& folder,
+                    std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    // Closed whatever happens, as a process's handles are when it ends (Windows cannot
+    // remove a file that is still open).
+    OpenJournalFile created{ops, path, ops.Create(path, ec)};
+    if (created.handle < 0)
+        RefuseSave(rom, "the journal " + path.string() + " could not be written: " +
+                            (ec == std::errc::file_exists
+                                 ? std::string("a journal of this file exists already")
+                                 : ec.message()));
+    const std::size_t done = ops.WriteAt(created.handle, 0, bytes, ec);
+    if (!ec && done != bytes.size())
+        ec = std::make_error_code(std::errc::no_space_on_device);
+    if (!ec)
+        ops.Sync(created.handle, ec);
+    if (!ec)
+        ops.SyncFolder(folder, ec);
+    if (ec) {
+        created.Close();
+        std::error_code ignored;
+        ops.Remove(path, ignored);
+        RefuseSave(rom, "the journal " + path.string() + " could not be written: " + ec.message());
+    }
+    const int handle = created.handle;
+    created.handle = -1;
+    return handle;
 }
 
 } // namespace
@@ -433,53 +557,12 @@ std::optional<RecoveryNote> FolderProblem(FileOps& ops) {
 
 SaveJournal::SaveJournal(FileOps& ops, const fs::path& rom, const JournalContent& content)
     : ops_(ops) {
-    const auto refuse = [&](const std::string& why) {
-        throw RomError(RomError::Kind::NotWritten, rom, why);
-    };
-    const fs::path folder = JournalFolder();
-    if (folder.empty())
-        refuse("no folder for the journal is known (HOME is not set)");
-    std::error_code ec;
-    FolderCheck check = ops_.CheckFolder(folder, ec);
-    if (check == FolderCheck::Missing) {
-        fs::create_directories(folder.parent_path(), ec);
-        ec.clear();
-        if (fs::create_directory(folder, ec))
-            fs::permissions(folder, fs::perms::owner_all, ec);
-        ec.clear();
-        check = ops_.CheckFolder(folder, ec);
-    }
-    if (check == FolderCheck::Missing)
-        refuse("the folder of journals " + folder.string() + " cannot be made");
-    if (const auto problem = FolderNote(check, folder, ec))
-        refuse(problem->reason);
-
+    const fs::path folder = ReadyFolderOfJournals(ops_, rom);
     path_ = JournalPath(content.identity);
     const std::vector<std::uint8_t> bytes = EncodeJournal(content);
     progressAt_ = bytes.size() - kProgressLength;
-    // Closed whatever happens, as a process's handles are when it ends (Windows cannot
-    // remove a file that is still open).
-    OpenJournalFile created{ops_, path_, ops_.Create(path_, ec)};
-    if (created.handle < 0)
-        refuse("the journal " + path_.string() + " could not be written: " +
-               (ec == std::errc::file_exists ? std::string("a journal of this file exists already")
-                                             : ec.message()));
-    const std::size_t done = ops_.WriteAt(created.handle, 0, bytes, ec);
-    if (!ec && done != bytes.size())
-        ec = std::make_error_code(std::errc::no_space_on_device);
-    if (!ec)
-        ops_.Sync(created.handle, ec);
-    if (!ec)
-        ops_.SyncFolder(folder, ec);
-    if (ec) {
-        created.Close();
-        std::error_code ignored;
-        ops_.Remove(path_, ignored);
-        refuse("the journal " + path_.string() + " could not be written: " + ec.message());
-    }
     // Kept open for its progress and for cancelling it in place at the end.
-    handle_ = created.handle;
-    created.handle = -1;
+    handle_ = WriteNewJournal(ops_, rom, path_, folder, bytes);
 }
 
 SaveJournal::~SaveJournal() {

@@ -41,6 +41,17 @@
 //      recorded after the last run written, or less than a quarter of a second past it
 //      (a write stopped by a kill can set the time without writing its bytes; another
 //      program comes along later than that).
+//
+// What each outcome leaves:
+//  (9)  every position holds its old byte: the save changed nothing; the journal is
+//       removed (Removed). Every position holds its new byte: the save had written
+//       everything; the file is synced and kept, the journal removed (Finished);
+//  (10) (7) and (8) hold: the old bytes are put back and synced, the journal removed
+//       (Undone);
+//  (11) otherwise nothing is written and the journal stays (LeftAlone): where only (8)
+//       or the birth time fails, the user chooses (SettleInterruptedSave): undo the save
+//       all the same, or keep the file and remove the journal; a save is refused until
+//       then.
 // The tests of each rule are in tests/core/file/test_journal.cpp, by the rule's number.
 #include "file/recovery.h"
 #include "file/rom_file.h"
