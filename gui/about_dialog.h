@@ -37,7 +37,7 @@ class AboutDialog : public QDialog {
     QLabel* credit_ = nullptr;             // Label12
 };
 
-// The name the window had when it was first written.
+// The window under its other name, which callers outside the project use.
 using frmAbout = AboutDialog;
 
 } // namespace kestrel

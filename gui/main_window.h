@@ -98,7 +98,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<RetailWatch> retail_;
 };
 
-// The name the window had when it was first written.
+// The window under its other name, which callers outside the project use.
 using frmMain = MainWindow;
 
 } // namespace kestrel

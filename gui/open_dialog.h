@@ -32,7 +32,7 @@ class OpenDialog {
     QString lastPath_;
 };
 
-// The name the class had when it was first written.
+// The class under its other name, which callers outside the project use.
 using clsCommonDialog = OpenDialog;
 
 } // namespace kestrel
