@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -71,24 +74,63 @@ QAccessibleInterface* ListComboInterface(const QString& className, QObject* obje
 
 } // namespace
 
-ListCombo::ListCombo(const QStringList& names, QWidget* parent) : QComboBox(parent) {
+ListCombo::ListCombo(QAbstractItemModel* names, QWidget* parent) : QComboBox(parent) {
     static const bool accessible = [] {
         QAccessible::installFactory(ListComboInterface);
         return true;
     }();
     (void)accessible;
-    // Editable before the names go in: made editable afterwards, the combo sets up its
-    // line edit over the full list, four times slower for the ten combos.
-    setEditable(true);
+    setModel(names);
+    makeEditable();
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    addItems(names);
     setFocusPolicy(Qt::StrongFocus);
-    // Measuring 411 names for a size hint would cost start-up time; the layout is fixed.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMaxVisibleItems(16);
     setCurrentIndex(0);
     connectTextRules();
+}
+
+// As setEditable(true), without the completer that the combo would build for its line
+// edit and that typed text must not use: it would cost more than the rest of the combo.
+// A line edit handed over with a completer gets none of the combo's, so it comes with
+// one that is shared and taken away again at once.
+void ListCombo::makeEditable() {
+    static QPointer<QCompleter> handOver;
+    if (!handOver) {
+        handOver = new QCompleter(QCoreApplication::instance());
+        handOver->setCompletionMode(QCompleter::InlineCompletion); // no popup of its own
+    }
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(handOver);
+    setLineEdit(edit);
+    setCompleter(nullptr);
+}
+
+// The list's view is built the first time something needs it (the list shown, a screen
+// reader), not for each of the ten combos before the window is first drawn. Setting the
+// size policy would build it, so the policy is set when a size is first asked for.
+void ListCombo::useFixedSizePolicy() const {
+    // Measuring 411 names for a size hint would cost time; the layout is fixed.
+    const_cast<ListCombo*>(this)->setSizeAdjustPolicy(
+        QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+QSize ListCombo::sizeHint() const {
+    useFixedSizePolicy();
+    return QComboBox::sizeHint();
+}
+
+QSize ListCombo::minimumSizeHint() const {
+    useFixedSizePolicy();
+    return QComboBox::minimumSizeHint();
+}
+
+void ListCombo::showPopup() {
+    useFixedSizePolicy();
+    // As setEditable(true) leaves an editable combo's list in every style: a scroll bar,
+    // not a menu's arrows.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QComboBox::showPopup();
 }
 
 void ListCombo::connectTextRules() {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <span>
@@ -39,7 +40,7 @@ QLineEdit* AddLevelBox(QWidget* parent, const QString& name, const QRect& place)
     return box;
 }
 
-ListCombo* AddCombo(const QStringList& names, QWidget* parent, const QString& name,
+ListCombo* AddCombo(QAbstractItemModel* names, QWidget* parent, const QString& name,
                     const QRect& place) {
     auto* combo = Named(new ListCombo(names, parent), name);
     combo->setGeometry(place);
@@ -75,10 +76,11 @@ constexpr std::array<RivalFrame, 3> kRivalFrames{{
     {"fraRival3", kStrRivalPokemon3, "3rd Pokémon", 5520, "Label10", "Label9"},
 }};
 
-// The species and item names, made once: ten combos take them.
+// The species and item names, made once: ten combos show them. Given to their parent
+// only once the combos are built, so that they are destroyed after them.
 struct NameLists {
-    QStringList species = NameList(SpeciesNames());
-    QStringList items = NameList(ItemNames());
+    QStringListModel* species = new QStringListModel(NameList(SpeciesNames()));
+    QStringListModel* items = new QStringListModel(NameList(ItemNames()));
 };
 
 void BuildStarterLevelItem(ValueControls& ui, QWidget* picture1, const TwipScale& px,
@@ -209,6 +211,8 @@ ValueControls BuildValueFrames(QWidget* client, const TwipScale& px) {
     const NameLists names;
     BuildStarterFrame(ui, client, px, names);
     BuildRivalFrame(ui, client, px, names);
+    names.species->setParent(client);
+    names.items->setParent(client);
     ChainTabOrder(ui);
     return ui;
 }
