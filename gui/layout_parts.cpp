@@ -3,73 +3,54 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QRegion>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
 namespace kestrel {
 namespace {
 
-// Fusion's frame picture: its border, and inside it one translucent pixel, the same
-// everywhere, which the style stretches over the frame's whole inside. `inside` is that
-// pixel as the raster engine blends it (premultiplied), when the picture is so made.
-struct FramePicture {
-    static constexpr int kBorder = 6; // the picture's border, as the style draws it
-    bool uniform = false;
-    QRgb inside = 0;
-};
-
-const FramePicture& FusionFramePicture() {
-    static const FramePicture picture = [] {
-        FramePicture read;
-        const QImage image =
-            QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
-                .toImage()
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const int border = FramePicture::kBorder;
-        if (image.width() <= 2 * border || image.height() <= 2 * border)
-            return read;
-        read.inside = reinterpret_cast<const QRgb*>(image.constScanLine(border))[border];
-        for (int y = border; y < image.height() - border; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = border; x < image.width() - border; ++x) {
-                if (row[x] != read.inside)
-                    return read;
-            }
-        }
-        read.uniform = true;
-        return read;
-    }();
-    return picture;
-}
-
-// Blends the frame's inside pixel over `part` from an image of it as large, unstretched.
-void BlendInside(QPainter* painter, const QRect& part, QRgb inside) {
-    static QImage filled;
-    if (filled.width() < part.width() || filled.height() < part.height()) {
-        filled = QImage(part.size().expandedTo(filled.size()), QImage::Format_ARGB32_Premultiplied);
-        filled.fill(inside);
-    }
-    painter->drawImage(part.topLeft(), filled, QRect(QPoint(0, 0), part.size()));
-}
-
-// Fusion draws a frame by stretching that small picture over the whole frame, and
-// blending the stretched picture pixel by pixel cost more than the rest of the window's
-// painting. Over more than 96 rows at once, besides, Qt's raster engine hands the
-// blending to a pool of threads, and starting that pool at the first frame painted took
-// longer than all the frames' drawing. So a frame is drawn in bands of fewer rows, in
-// this thread; and the part that is surely inside the border (below the title, which
-// the border's top runs through) is left out of the picture's drawing and blended from
-// the unstretched pixel instead. Every pixel comes out the same.
+// Fusion draws a frame by stretching a small picture over it: a border, and inside it
+// one translucent pixel, the same everywhere. Three costs of that are avoided here, every
+// pixel coming out the same (artwork_test compares the frames with the style's own):
+// - the style reads its picture as a file of unknown type, which has Qt load every
+//   image plugin to ask each about it; here it is read once, as the PNG it is;
+// - blending the picture stretched over the frame's inside was most of the window's
+//   painting; there the one pixel is blended from an unstretched image of it;
+// - over more than 96 rows at once Qt's raster engine hands the blending to a pool of
+//   threads, and starting that pool at the first frame painted took longer than all
+//   the frames' drawing; so a frame is drawn in bands of fewer rows, in this thread.
 class BandedFrameStyle : public QProxyStyle {
   public:
-    using QProxyStyle::QProxyStyle;
+    explicit BandedFrameStyle(const QString& base) : QProxyStyle(base) {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.width() <= 2 * kBorder || image.height() <= 2 * kBorder)
+            return;
+        picture_ = QPixmap::fromImage(image);
+        const QImage premultiplied = picture_.toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        inside_ = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(kBorder))[kBorder];
+        for (int y = kBorder; y < image.height() - kBorder; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+            for (int x = kBorder; x < image.width() - kBorder; ++x) {
+                if (row[x] != inside_) {
+                    picture_ = QPixmap();
+                    return;
+                }
+            }
+        }
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -78,34 +59,67 @@ class BandedFrameStyle : public QProxyStyle {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        constexpr int kBandRows = 64;
-        const QRect all = option->rect;
-        const FramePicture& picture = FusionFramePicture();
-        const int border = FramePicture::kBorder;
-        const int title = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                   option->fontMetrics.height()) +
-                          kTitleGap;
-        const QRect inside = picture.uniform
-                                 ? all.adjusted(border, title + border, -border, -border)
-                                 : QRect();
-        for (int top = all.top(); top <= all.bottom(); top += kBandRows) {
-            const QRect band(all.left(), top, all.width(), kBandRows);
-            const QRect part = inside & band;
-            painter->save();
-            if (part.isEmpty())
-                painter->setClipRect(band, Qt::IntersectClip);
-            else
-                painter->setClipRegion(QRegion(band).subtracted(QRegion(part)), Qt::IntersectClip);
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            painter->restore();
-            if (!part.isEmpty())
-                BlendInside(painter, part, picture.inside);
+        if (picture_.isNull()) {
+            for (int top = option->rect.top(); top <= option->rect.bottom(); top += kBandRows)
+                drawClipped(QRect(option->rect.left(), top, option->rect.width(), kBandRows),
+                            [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); },
+                            painter);
+            return;
         }
+        // Where the style puts the frame: below the title, or a little below the top.
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int topMargin =
+            box && !box->isCheckable() && box->title().isEmpty()
+                ? kTitleGap
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                           option->fontMetrics.height()) +
+                      kTitleGap;
+        const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
+        const auto draw = [&] {
+            qDrawBorderPixmap(painter, frame, QMargins(kBorder, kBorder, kBorder, kBorder),
+                              picture_);
+        };
+        const QRect inside = frame.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        if (inside.isEmpty()) {
+            drawClipped(frame, draw, painter);
+            return;
+        }
+        drawClipped(QRect(frame.left(), frame.top(), frame.width(), kBorder), draw, painter);
+        for (int top = inside.top(); top <= inside.bottom(); top += kBandRows) {
+            const int rows = std::min(kBandRows, inside.bottom() + 1 - top);
+            drawClipped(QRect(frame.left(), top, kBorder, rows), draw, painter);
+            drawClipped(QRect(inside.right() + 1, top, kBorder, rows), draw, painter);
+            blendInside(painter, QRect(inside.left(), top, inside.width(), rows));
+        }
+        drawClipped(QRect(frame.left(), inside.bottom() + 1, frame.width(), kBorder), draw,
+                    painter);
     }
 
   private:
-    // How far below the title's height Fusion's frame may start.
-    static constexpr int kTitleGap = 3;
+    static constexpr int kBorder = 6;    // the picture's border, as the style draws it
+    static constexpr int kTitleGap = 3;  // the style's room above the frame
+    static constexpr int kBandRows = 64; // fewer than the raster engine's threads need
+
+    template <typename Draw> static void drawClipped(const QRect& clip, Draw draw, QPainter* painter) {
+        painter->save();
+        painter->setClipRect(clip, Qt::IntersectClip);
+        draw();
+        painter->restore();
+    }
+
+    // The inside pixel blended over `part` from an unstretched image of it.
+    void blendInside(QPainter* painter, const QRect& part) const {
+        if (filled_.width() < part.width() || filled_.height() < part.height()) {
+            filled_ = QImage(part.size().expandedTo(filled_.size()),
+                             QImage::Format_ARGB32_Premultiplied);
+            filled_.fill(inside_);
+        }
+        painter->drawImage(part.topLeft(), filled_, QRect(QPoint(0, 0), part.size()));
+    }
+
+    QPixmap picture_; // null where the picture is not so made: the style draws it then
+    QRgb inside_ = 0; // premultiplied, as the raster engine blends it
+    mutable QImage filled_;
 };
 
 // Only for Fusion, whose frame is that picture; one for all frames, ended with the
