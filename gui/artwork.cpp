@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QMap>
 #include <QPainter>
 #include <QWidget>
@@ -13,10 +14,38 @@
 
 namespace kestrel {
 
+namespace {
+
+// A PNG read as one: a file of unknown type has Qt load every image plugin to ask each
+// whether it is theirs.
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
 QPixmap ArtworkPixmap(const QString& resource, QSize size, const QWidget* shownOn) {
     // QPixmap(resource) reads the 1x file alone and leaves it soft at 200 %; QIcon finds
     // the @2x file beside it and scales the nearest one down to the screen's ratio.
     const qreal ratio = shownOn ? shownOn->devicePixelRatioF() : 1.0;
+    // Where the screen takes one of the two pictures as it is, as on most, that one is
+    // read alone: QIcon decodes both to choose.
+    if (ratio == 1.0 || ratio == 2.0) {
+        QString file = resource;
+        if (ratio == 2.0)
+            file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        if (reader.size() == size * ratio) {
+            QPixmap pixmap = QPixmap::fromImage(reader.read());
+            if (!pixmap.isNull()) {
+                pixmap.setDevicePixelRatio(ratio);
+                return pixmap;
+            }
+        }
+    }
     return QIcon(resource).pixmap(size, ratio);
 }
 
@@ -32,7 +61,7 @@ class LazyPngEngine final : public QIconEngine {
             return {};
         QPixmap& decoded = decoded_[chosen];
         if (decoded.isNull())
-            decoded = QPixmap::fromImage(QImage(files_.value(chosen)));
+            decoded = QPixmap::fromImage(ReadPng(files_.value(chosen)));
         const QSize fitted = actualSize(size, QIcon::Normal, QIcon::Off);
         return decoded.size() == fitted
                    ? decoded
