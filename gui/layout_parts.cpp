@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace kestrel {
 namespace {
@@ -122,11 +125,82 @@ class BandedFrameStyle : public QProxyStyle {
     mutable QImage filled_;
 };
 
+// Qt's own icon, asked of the style the first time it is drawn or measured.
+class DeferredIconEngine final : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return made().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return made().pixmap(size / scale, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return made().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    QString key() const override { return QStringLiteral("KestrelDeferred"); }
+    bool isNull() override { return false; } // the style's icon is not
+
+  private:
+    const QIcon& made() {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+
+// The application's style as it is, but for the icon of a menu bar's overflow button:
+// every menu bar builds that button, hidden until its menus no longer fit, and the
+// style's icon for it is read from three files of unknown type, which has Qt load every
+// image plugin to ask each about them, before the window is first drawn. The same icon
+// is made when the button is first drawn or measured.
+class DeferredIconStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft
+                                        : QGuiApplication::isRightToLeft();
+        QStyle* base = baseStyle();
+        return QIcon(new DeferredIconEngine([base, icon, rightToLeft] {
+            QStyleOption direction;
+            direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+            return base->standardIcon(icon, &direction, nullptr);
+        }));
+    }
+};
+
+// The style the application's widgets are drawn with, under any proxy of ours.
+const QStyle* ApplicationStyle() {
+    const QStyle* style = QApplication::style();
+    if (const auto* deferred = dynamic_cast<const DeferredIconStyle*>(style))
+        return deferred->baseStyle();
+    return style;
+}
+
 // Only for Fusion, whose frame is that picture; one for all frames, ended with the
 // application.
 QStyle* FrameStyle() {
     static QPointer<QStyle> banded;
-    const QString name = QApplication::style()->name();
+    const QString name = ApplicationStyle()->name();
     if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return nullptr;
     if (!banded) {
@@ -137,6 +211,15 @@ QStyle* FrameStyle() {
 }
 
 } // namespace
+
+void UseDeferredIconStyle() {
+    QStyle* style = QApplication::style();
+    if (dynamic_cast<DeferredIconStyle*>(style) ||
+        style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
+    // The proxy takes the style over; the application then owns the proxy.
+    QApplication::setStyle(new DeferredIconStyle(style));
+}
 
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name), QString::number(index));

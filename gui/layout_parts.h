@@ -13,6 +13,10 @@ class QWidget;
 
 namespace kestrel {
 
+// Under Fusion, wraps the application's style in one that builds the icon of a menu
+// bar's overflow button only when the button needs it. Call before the first menu bar.
+void UseDeferredIconStyle();
+
 // Gives `widget` its object name and, where it has a caption of the string table, the
 // caption's number.
 template <typename W> W* Named(W* widget, const QString& name, int stringId = 0);

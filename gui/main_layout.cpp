@@ -43,6 +43,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption, int stringI
 
 void MainControls::setupUi(QMainWindow* window) {
     px = TwipScale(LayoutScale(window), Rounding::Nearest);
+    UseDeferredIconStyle();
     addMenus(window);
     addClient(window);
     addRomInfo();

@@ -12,7 +12,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -148,6 +152,31 @@ class ArtworkTest : public QObject {
         QGroupBox platform(caption);
         platform.resize(size);
         QCOMPARE(Pixels(own->grab().toImage()), Pixels(platform.grab().toImage()));
+    }
+
+    // The menu bar's overflow button, hidden while the menus fit, has the style's own
+    // icon, made only when it is first drawn.
+    void overflowButtonHasTheStylesIcon_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("8 px") << QSize(8, 8);
+        QTest::newRow("16 px") << QSize(16, 16);
+        QTest::newRow("24 px") << QSize(24, 24);
+    }
+    void overflowButtonHasTheStylesIcon() {
+        QFETCH(QSize, size);
+        frmMain window;
+        const auto* button =
+            window.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(button);
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        const qreal ratio = qApp->devicePixelRatio();
+        const QPixmap shown = button->icon().pixmap(size, ratio);
+        const QPixmap own =
+            style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size, ratio);
+        QCOMPARE(shown.devicePixelRatio(), own.devicePixelRatio());
+        QCOMPARE(Pixels(shown.toImage()), Pixels(own.toImage()));
     }
 };
 
