@@ -16,9 +16,21 @@ namespace kestrel {
 
 namespace {
 
-// A PNG read as one: a file of unknown type has Qt load every image plugin to ask each
-// whether it is theirs.
-QImage ReadPng(const QString& file) {
+// A picture read as the type its name says: a file of unknown type has Qt load every
+// image plugin to ask each whether it is theirs. An `.rgba` file is raw pixels of a
+// square `side` pixels wide: red, green, blue and alpha, row by row.
+QImage ReadPicture(const QString& file, int side) {
+    if (file.endsWith(QLatin1String(".rgba"))) {
+        QFile raw(file);
+        if (!raw.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray pixels = raw.readAll();
+        if (pixels.size() != static_cast<qsizetype>(side) * side * 4)
+            return {};
+        return QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                      QImage::Format_RGBA8888)
+            .copy();
+    }
     QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
@@ -51,9 +63,9 @@ QPixmap ArtworkPixmap(const QString& resource, QSize size, const QWidget* shownO
 
 namespace {
 
-class LazyPngEngine final : public QIconEngine {
+class LazyFileEngine final : public QIconEngine {
   public:
-    explicit LazyPngEngine(QMap<int, QString> files) : files_(std::move(files)) {}
+    explicit LazyFileEngine(QMap<int, QString> files) : files_(std::move(files)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int chosen = Chosen(size);
@@ -61,7 +73,7 @@ class LazyPngEngine final : public QIconEngine {
             return {};
         QPixmap& decoded = decoded_[chosen];
         if (decoded.isNull())
-            decoded = QPixmap::fromImage(ReadPng(files_.value(chosen)));
+            decoded = QPixmap::fromImage(ReadPicture(files_.value(chosen), chosen));
         const QSize fitted = actualSize(size, QIcon::Normal, QIcon::Off);
         return decoded.size() == fitted
                    ? decoded
@@ -83,8 +95,8 @@ class LazyPngEngine final : public QIconEngine {
             sizes.append(QSize(size, size));
         return sizes;
     }
-    QIconEngine* clone() const override { return new LazyPngEngine(*this); }
-    QString key() const override { return QStringLiteral("KestrelLazyPng"); }
+    QIconEngine* clone() const override { return new LazyFileEngine(*this); }
+    QString key() const override { return QStringLiteral("KestrelLazyFile"); }
     bool isNull() override { return files_.isEmpty(); }
 
   private:
@@ -101,14 +113,14 @@ class LazyPngEngine final : public QIconEngine {
 
 } // namespace
 
-QIcon LazyPngIcon(const QString& pattern, const QList<int>& sizes) {
+QIcon LazyIcon(const QString& pattern, const QList<int>& sizes) {
     QMap<int, QString> files;
     for (const int size : sizes) {
         const QString file = pattern.arg(size);
         if (QFile::exists(file))
             files.insert(size, file);
     }
-    return QIcon(new LazyPngEngine(std::move(files)));
+    return QIcon(new LazyFileEngine(std::move(files)));
 }
 
 } // namespace kestrel

@@ -16,10 +16,11 @@ namespace kestrel {
 // Null when the resource is missing.
 QPixmap ArtworkPixmap(const QString& resource, QSize size, const QWidget* shownOn);
 
-// An icon of square PNG files `pattern` (with %1 for the size) at the given sizes, each
-// file decoded the first time a pixmap of it is asked for. QIcon::addFile decodes every
-// file at once, which a start would pay for sizes that no window shows (offscreen none,
-// Windows two of them). Sizes whose file is missing are left out.
-QIcon LazyPngIcon(const QString& pattern, const QList<int>& sizes);
+// An icon of square picture files `pattern` (with %1 for the size; PNG, or raw RGBA
+// pixels where the name ends in .rgba) at the given sizes, each file decoded the first time a
+// pixmap of it is asked for. QIcon::addFile decodes every file at once, which a start would pay for
+// sizes that no window shows (offscreen none, Windows two of them). Sizes whose file is missing are
+// left out.
+QIcon LazyIcon(const QString& pattern, const QList<int>& sizes);
 
 } // namespace kestrel

@@ -41,8 +41,8 @@ class BandedFrameStyle : public QProxyStyle {
         if (image.width() <= 2 * kBorder || image.height() <= 2 * kBorder)
             return;
         picture_ = QPixmap::fromImage(image);
-        const QImage premultiplied = picture_.toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage premultiplied =
+            picture_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         inside_ = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(kBorder))[kBorder];
         for (int y = kBorder; y < image.height() - kBorder; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
@@ -64,9 +64,9 @@ class BandedFrameStyle : public QProxyStyle {
         }
         if (picture_.isNull()) {
             for (int top = option->rect.top(); top <= option->rect.bottom(); top += kBandRows)
-                drawClipped(QRect(option->rect.left(), top, option->rect.width(), kBandRows),
-                            [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); },
-                            painter);
+                drawClipped(
+                    QRect(option->rect.left(), top, option->rect.width(), kBandRows),
+                    [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); }, painter);
             return;
         }
         // Where the style puts the frame: below the title, or a little below the top.
@@ -103,7 +103,8 @@ class BandedFrameStyle : public QProxyStyle {
     static constexpr int kTitleGap = 3;  // the style's room above the frame
     static constexpr int kBandRows = 64; // fewer than the raster engine's threads need
 
-    template <typename Draw> static void drawClipped(const QRect& clip, Draw draw, QPainter* painter) {
+    template <typename Draw>
+    static void drawClipped(const QRect& clip, Draw draw, QPainter* painter) {
         painter->save();
         painter->setClipRect(clip, Qt::IntersectClip);
         draw();
@@ -113,8 +114,8 @@ class BandedFrameStyle : public QProxyStyle {
     // The inside pixel blended over `part` from an unstretched image of it.
     void blendInside(QPainter* painter, const QRect& part) const {
         if (filled_.width() < part.width() || filled_.height() < part.height()) {
-            filled_ = QImage(part.size().expandedTo(filled_.size()),
-                             QImage::Format_ARGB32_Premultiplied);
+            filled_ =
+                QImage(part.size().expandedTo(filled_.size()), QImage::Format_ARGB32_Premultiplied);
             filled_.fill(inside_);
         }
         painter->drawImage(part.topLeft(), filled_, QRect(QPoint(0, 0), part.size()));
@@ -177,8 +178,8 @@ class DeferredIconStyle : public QProxyStyle {
                        const QWidget* widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
-        const bool rightToLeft = option ? option->direction == Qt::RightToLeft
-                                        : QGuiApplication::isRightToLeft();
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
         QStyle* base = baseStyle();
         return QIcon(new DeferredIconEngine([base, icon, rightToLeft] {
             QStyleOption direction;

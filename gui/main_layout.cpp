@@ -117,8 +117,8 @@ void MainControls::addRomInfo() {
 
 // The tagline, and after a command what it did.
 void MainControls::addStatusLine() {
-    auto* frame4 = AddFrame(client, QStringLiteral("Frame4"), QString(), 0,
-                            px.edges(120, 8220, 8415, 495));
+    auto* frame4 =
+        AddFrame(client, QStringLiteral("Frame4"), QString(), 0, px.edges(120, 8220, 8415, 495));
     statusLine = AddLabel(frame4, "Label11", QStringLiteral("Kestrel \u2014 free starter editor"),
                           kStrTagline, {3000, 195}, px, labels);
     statusLine->setEnabled(false);

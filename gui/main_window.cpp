@@ -98,7 +98,8 @@ QIcon ProgramIcon() {
     // The application's icon once main has set it, with the sizes it has decoded so far.
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
-    return LazyPngIcon(QStringLiteral(":/icons/kestrel-%1.png"), {16, 24, 32, 48, 64, 128, 256});
+    // The pixels of the PNGs of the same names, without their decoding.
+    return LazyIcon(QStringLiteral(":/icons/kestrel-%1.rgba"), {16, 24, 32, 48, 64, 128, 256});
 }
 
 MainWindow::MainWindow(QWidget* parent)
