@@ -67,7 +67,7 @@ std::optional<std::uint32_t> WholeFileCrc(detail::RomFile& file, const std::stop
             const auto length =
                 static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, data.end - at));
             const std::span<std::uint8_t> bytes(piece.data(), length);
-            file.Read(at, bytes);
+            file.ReadPassing(at, bytes);
             crc = Crc32(bytes, crc);
             at += length;
         }
