@@ -24,9 +24,11 @@ int main(int argc, char* argv[]) {
     if (handle < 0)
         return 2;
     std::vector<char> piece(std::size_t{128} << 10);
-    int got = 0;
-    while ((got = KESTREL_READ(handle, piece.data(), static_cast<unsigned>(piece.size()))) > 0) {
+    for (;;) {
+        const auto got = KESTREL_READ(handle, piece.data(), static_cast<unsigned>(piece.size()));
+        if (got <= 0) {
+            KESTREL_CLOSE(handle);
+            return got < 0 ? 2 : 0;
+        }
     }
-    KESTREL_CLOSE(handle);
-    return got < 0 ? 2 : 0;
 }
