@@ -10,6 +10,9 @@
 //                                fsync, no lock, no journal (goal 1.5), and beside an atomic
 //                                whole-file replace (read, new file, fsync, rename)
 //   identify of a sparse 1 GiB file of an unknown build (goal: under 10 ms)
+// With `--wine BUILD` (the folder of the Windows build, which holds wine-run), identify of
+// the clean 16 MiB image by kestrel-cli.exe under Wine, beside bench_read_file.exe reading
+// it as `cat` would (goal 1.3), and nothing else.
 // Each pair runs in turn, A B A B ..., and the summary gives the medians and the median of
 // the per-round ratios, which holds when the machine's speed drifts. The files lie in the
 // system's temporary folder: TMPDIR chooses the file system, which for the save should be
@@ -166,9 +169,32 @@ const char* FileSystemName(const fs::path& folder) {
     }
 }
 
+// A path of this system as Wine's programs see it: the root is drive Z.
+std::string WinePath(const fs::path& path) {
+    std::string text = "Z:" + fs::absolute(path).string();
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
+}
+
+// identify of the clean image by the Windows build under Wine, beside its plain read.
+bool RunUnderWine(const fs::path& build, const fs::path& image) {
+    const std::string run = (build / "wine-run").string(), file = WinePath(image);
+    const Command identify{run, (build / "kestrel-cli.exe").string(), "identify", file},
+        read{run, (build / "bench_read_file.exe").string(), file};
+    std::printf("under Wine, from %s\n\n%-44s %9s %9s %7s %6s\n", build.c_str(),
+                "whole processes, medians of 25 rounds", "A (ms)", "B (ms)", "A/B", "goal");
+    return RunPair({"identify 16 MiB, clean / plain read of it", {identify, identify},
+                    {read, read}, 1.3});
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    const bool wine = argc == 3 && std::string(argv[1]) == "--wine";
+    if (argc != 1 && !wine) {
+        std::fprintf(stderr, "usage: %s [--wine WINDOWS-BUILD-FOLDER]\n", argv[0]);
+        return 1;
+    }
     const fs::path folder = fs::temp_directory_path() / ("kestrel-command-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const std::string cli = KESTREL_CLI, baseline = KESTREL_BASELINE;
@@ -179,6 +205,13 @@ int main() {
     kestrel::testing::ForceCrc32(image, 0x1F1C08FB); // English Emerald's
     fs::copy_file(image, modified);
     kestrel::testing::PokeByte(modified, 0x10000, 0x5A);
+    if (wine) {
+        const bool within = RunUnderWine(fs::absolute(argv[2]), image);
+        std::printf("%s\n", within ? "every figure within its goal" : "some figure over its goal");
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        return 0;
+    }
     MakeImage(large, 32 * kMiB);
     const fs::path saved = folder / "saved.gba", written = folder / "written.gba",
                    replaced = folder / "replaced.gba", sparse = folder / "unknown-1gib.gba";

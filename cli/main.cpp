@@ -6,8 +6,6 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
-
-#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
@@ -16,19 +14,18 @@ namespace {
 
 #ifdef _WIN32
 // The command line as Windows holds it (UTF-16), in the UTF-8 the commands work in:
-// the narrow argv would have every character beyond the ANSI code page replaced.
-std::vector<std::string> Arguments(int, char**) {
+// the narrow argv would have every character beyond the ANSI code page replaced. The C
+// runtime splits it (wmain), as it splits the narrow one: the system's own splitter
+// would load the shell's library, the most of what a start under Wine costs.
+std::vector<std::string> Arguments(int argc, wchar_t** argv) {
     std::vector<std::string> args;
-    int count = 0;
-    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; words != nullptr && i < count; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const int size =
-            WideCharToMultiByte(CP_UTF8, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
+            WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
         std::string word(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, words[i], -1, word.data(), size, nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, word.data(), size, nullptr, nullptr);
         args.push_back(std::move(word));
     }
-    LocalFree(words);
     return args;
 }
 
@@ -47,7 +44,11 @@ bool IsTerminal(int fd) {
 
 } // namespace
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+#else
 int main(int argc, char** argv) {
+#endif
     kestrel::cli::ReserveStandardDescriptors();
     const std::vector<std::string> args = Arguments(argc, argv);
 #ifdef _WIN32

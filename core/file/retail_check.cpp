@@ -19,8 +19,9 @@ namespace {
 
 // Measured fastest for a whole process on a 16 MiB image: big enough that each read's own
 // cost is small beside the copy, small enough that the copy stays in the processor's
-// nearest cache for the CRC and the buffer is few pages to fault in (1 MiB took 1.15
-// times as long, 256 KiB 1.08 times, 16 KiB 1.2 times).
+// nearest cache for the CRC and the buffer is few pages to fault in (128 KiB took 1.07
+// times as long, 256 KiB 1.04 times; within one process, where the buffer is warm, 256
+// KiB is the faster).
 constexpr std::size_t kPiece = std::size_t{64} << 10;
 
 // The bytes a retail image of this build holds at Kestrel's positions, by offset.
@@ -67,7 +68,7 @@ std::optional<std::uint32_t> WholeFileCrc(detail::RomFile& file, const std::stop
             const auto length =
                 static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, data.end - at));
             const std::span<std::uint8_t> bytes(piece.data(), length);
-            file.Read(at, bytes);
+            file.ReadPassing(at, bytes);
             crc = Crc32(bytes, crc);
             at += length;
         }

@@ -241,6 +241,22 @@ void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     RequireRange(offset, out.size());
     if (ReadKept(offset, out))
         return;
+    ReadFromFile(offset, out);
+    if (out.size() > kKeptRunLength)
+        return;
+    constexpr std::size_t kKeptRuns = 8;
+    if (kept_.size() == kKeptRuns)
+        kept_.erase(kept_.begin());
+    kept_.push_back({offset, {out.begin(), out.end()}});
+}
+
+void RomFile::ReadPassing(std::uint64_t offset, std::span<std::uint8_t> out) {
+    RequireRange(offset, out.size());
+    if (!ReadKept(offset, out))
+        ReadFromFile(offset, out);
+}
+
+void RomFile::ReadFromFile(std::uint64_t offset, std::span<std::uint8_t> out) {
     std::error_code ec;
     const std::size_t done = ops_.ReadAt(handle_, offset, out, ec);
     if (ec)
@@ -248,12 +264,6 @@ void RomFile::Read(std::uint64_t offset, std::span<std::uint8_t> out) {
     if (done != out.size()) // the file shrank since it was opened
         throw RomError(RomError::Kind::TooShort, path_,
                        "ends before byte " + std::to_string(offset + out.size() - 1));
-    if (out.size() > kKeptRunLength)
-        return;
-    constexpr std::size_t kKeptRuns = 8;
-    if (kept_.size() == kKeptRuns)
-        kept_.erase(kept_.begin());
-    kept_.push_back({offset, {out.begin(), out.end()}});
 }
 
 std::uint8_t RomFile::ReadByte(std::uint64_t offset) {

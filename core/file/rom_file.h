@@ -188,6 +188,9 @@ public:
     // it: one operation reads the header, each region of values and the trainer records'
     // window once, however many of its steps look at them.
     void Read(std::uint64_t offset, std::span<std::uint8_t> out);
+    // As Read, but the run is not kept: a pass over the whole file, whose pieces are read
+    // once each and would cost a copy apiece and push out the runs worth keeping.
+    void ReadPassing(std::uint64_t offset, std::span<std::uint8_t> out);
     std::uint8_t ReadByte(std::uint64_t offset);
     // Throws RomError WriteFailed (the caller restores); never writes past the end. A
     // failed write may have put its first bytes in the file: `reached`, when given, says
@@ -206,6 +209,7 @@ public:
         std::vector<std::uint8_t> bytes;
     };
     bool ReadKept(std::uint64_t offset, std::span<std::uint8_t> out) const;
+    void ReadFromFile(std::uint64_t offset, std::span<std::uint8_t> out);
 
     FileOps& ops_;
     std::filesystem::path path_;

@@ -199,9 +199,10 @@ KESTREL_TARGET_CLMUL std::uint32_t Folded128(std::uint32_t reg, const std::uint8
     return Reduce128(x);
 }
 
-#if !defined(_WIN32)
-// Four lanes at a time. Not on Windows, where GCC cannot align the stack for a 64-byte
-// value it spills.
+#if !defined(_WIN32) || defined(KESTREL_UNALIGNED_VECTOR_MOVES)
+// Four lanes at a time. On Windows only where the assembler makes GCC's spills of 64-byte
+// values unaligned moves: the system aligns the stack to 16 bytes, and the aligned moves
+// GCC emits for them would fault.
 #define KESTREL_CRC32_FOLDING_512 1
 #define KESTREL_TARGET_VPCLMUL __attribute__((target("pclmul,sse4.1,avx512f,avx512vl,vpclmulqdq")))
 
