@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QMap>
 #include <QPainter>
+#include <QResource>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,14 +18,13 @@ namespace kestrel {
 namespace {
 
 // A picture read as the type its name says: a file of unknown type has Qt load every
-// image plugin to ask each whether it is theirs. An `.rgba` file is raw pixels of a
+// image plugin to ask each whether it is theirs. An `.rgba` resource is raw pixels of a
 // square `side` pixels wide: red, green, blue and alpha, row by row.
 QImage ReadPicture(const QString& file, int side) {
     if (file.endsWith(QLatin1String(".rgba"))) {
-        QFile raw(file);
-        if (!raw.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray pixels = raw.readAll();
+        // A resource's bytes as they are, or unpacked once: no copy through a file.
+        const QResource resource(file);
+        const QByteArray pixels = resource.uncompressedData();
         if (pixels.size() != static_cast<qsizetype>(side) * side * 4)
             return {};
         return QImage(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
