@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrel"));
     QApplication::setApplicationVersion(QStringLiteral(KESTREL_VERSION));
-    QApplication::setWindowIcon(kestrel::ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Starter Pokémon editor"));
@@ -46,6 +45,10 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(quitAfterShow))
         window.installEventFilter(&quitter);
     window.show();
+    // The window's icon is the application's, for the windows opened from it; given to the
+    // application before the window is made, it would be handed to X11 twice, once as the
+    // application's and once as the window's.
+    QApplication::setWindowIcon(window.windowIcon());
     if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
         const QString file = files.front();
         QTimer::singleShot(0, &window, [&window, file] { window.OpenRomFile(file); });
