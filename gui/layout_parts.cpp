@@ -250,6 +250,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
     return label;
 }
 
+void FitToText(QLabel* label) {
+    // Measured as QLabel measures a plain text that does not wrap, in a box it cannot fill.
+    constexpr int kRoom = 2000;
+    label->resize(
+        label->fontMetrics().boundingRect(QRect(0, 0, kRoom, kRoom), 0, label->text()).size());
+}
+
 void KeepInsideParent(QWidget* widget) {
     const QRect inside = widget->geometry() & widget->parentWidget()->rect();
     if (inside != widget->geometry())

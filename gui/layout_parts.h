@@ -33,6 +33,11 @@ QWidget* AddPanel(QWidget* parent, const char* name, const QRect& place);
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int stringId,
                  QPoint twips, const TwipScale& px, std::vector<QLabel*>& labels);
 
+// Sizes a caption made by AddLabel to its text, as QLabel's own size hint would for a plain
+// text on one line, without a frame, margin or indent: the hint measures the text at three
+// widths, for a word wrap that a caption does not have.
+void FitToText(QLabel* label);
+
 // A child that ends past its parent (the edges of both rounded to pixels apart) is cut
 // back to the parent's edge, so that its border shows.
 void KeepInsideParent(QWidget* widget);

@@ -127,7 +127,7 @@ void MainControls::addStatusLine() {
 
 void MainControls::fitLabels() {
     for (QLabel* label : labels)
-        label->adjustSize();
+        FitToText(label);
     fitRomInfo();
 }
 
@@ -137,7 +137,7 @@ void MainControls::fitRomInfo() {
     int end = -1;
     for (std::size_t i = 0; i < romInfoRow.size(); ++i) {
         QLabel* label = romInfoRow[i];
-        label->adjustSize();
+        FitToText(label);
         const int drawn = px(kRomInfoLeft[i]);
         label->move(end < 0 ? drawn : std::max(drawn, end + px.pixels(4)), label->y());
         end = label->x() + label->width();

@@ -219,7 +219,7 @@ ValueControls BuildValueFrames(QWidget* client, const TwipScale& px) {
 
 void FitValueCaptions(const ValueControls& ui, const TwipScale& px) {
     for (QLabel* label : ui.labels)
-        label->adjustSize();
+        FitToText(label);
     const int gap = px.pixels(4);
     const auto endBefore = [gap](QLabel* label, const QWidget* field) {
         const int limit = field->x() - gap;

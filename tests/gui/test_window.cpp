@@ -1982,6 +1982,19 @@ class WindowTest : public QObject {
                                 .arg(scale)));
         faults = LayoutFaults(values);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Each caption is as large as its text, as QLabel itself would make it (the status
+        // line, Label11, takes its frame's width).
+        for (const QLabel* label : values->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->objectName() == QLatin1String("Label11"))
+                continue;
+            QVERIFY2(label->size() == label->sizeHint(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3x%4, its text %5x%6")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(label->width())
+                                    .arg(label->height())
+                                    .arg(label->sizeHint().width())
+                                    .arg(label->sizeHint().height())));
+        }
     }
 
     // Where a window goes on the available area of its screen.
