@@ -128,16 +128,15 @@ void MainControls::addStatusLine() {
 void MainControls::fitLabels() {
     for (QLabel* label : labels)
         FitToText(label);
-    fitRomInfo();
+    placeRomInfo();
 }
 
 // Each caption and value of the ROM information starts where it was drawn, or further
 // right when the one before it runs longer (a caption in another language, a wide font).
-void MainControls::fitRomInfo() {
+void MainControls::placeRomInfo() {
     int end = -1;
     for (std::size_t i = 0; i < romInfoRow.size(); ++i) {
         QLabel* label = romInfoRow[i];
-        FitToText(label);
         const int drawn = px(kRomInfoLeft[i]);
         label->move(end < 0 ? drawn : std::max(drawn, end + px.pixels(4)), label->y());
         end = label->x() + label->width();

@@ -61,8 +61,9 @@ struct MainControls {
     void setupUi(QMainWindow* window);
     // Fits every label to its caption once the captions are known.
     void fitLabels();
-    // Places the ROM information captions and values after a value has changed.
-    void fitRomInfo();
+    // Places the ROM information captions and values, each fitted to its text already,
+    // after a value has changed.
+    void placeRomInfo();
 
   private:
     void addMenus(QMainWindow* window);

@@ -6,6 +6,7 @@
 #include "file_paths.h"
 #include "journal_question.h"
 #include "key_guard.h"
+#include "layout_parts.h"
 #include "list_combo.h"
 #include "localiser.h"
 #include "messages.h"
@@ -514,7 +515,8 @@ void MainWindow::resetEditor() {
 
 void MainWindow::setCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    ui_.fitRomInfo();
+    FitToText(label);
+    ui_.placeRomInfo();
 }
 
 // With no file opened, the ROM information says how to open one.
