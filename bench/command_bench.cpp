@@ -203,8 +203,6 @@ int main(int argc, char* argv[]) {
                    large = folder / "emerald-32mib.gba";
     MakeImage(image, 16 * kMiB);
     kestrel::testing::ForceCrc32(image, 0x1F1C08FB); // English Emerald's
-    fs::copy_file(image, modified);
-    kestrel::testing::PokeByte(modified, 0x10000, 0x5A);
     if (wine) {
         const bool within = RunUnderWine(fs::absolute(argv[2]), image);
         std::printf("%s\n", within ? "every figure within its goal" : "some figure over its goal");
@@ -212,6 +210,8 @@ int main(int argc, char* argv[]) {
         fs::remove_all(folder, ignored);
         return 0;
     }
+    fs::copy_file(image, modified);
+    kestrel::testing::PokeByte(modified, 0x10000, 0x5A);
     MakeImage(large, 32 * kMiB);
     const fs::path saved = folder / "saved.gba", written = folder / "written.gba",
                    replaced = folder / "replaced.gba", sparse = folder / "unknown-1gib.gba";
