@@ -189,6 +189,10 @@ class DeferredIconStyle : public QProxyStyle {
     }
 };
 
+bool IsFusion(const QStyle* style) {
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 // The style the application's widgets are drawn with, under any proxy of ours.
 const QStyle* ApplicationStyle() {
     const QStyle* style = QApplication::style();
@@ -201,11 +205,11 @@ const QStyle* ApplicationStyle() {
 // application.
 QStyle* FrameStyle() {
     static QPointer<QStyle> banded;
-    const QString name = ApplicationStyle()->name();
-    if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    const QStyle* style = ApplicationStyle();
+    if (!IsFusion(style))
         return nullptr;
     if (!banded) {
-        banded = new BandedFrameStyle(name);
+        banded = new BandedFrameStyle(style->name());
         banded->setParent(qApp);
     }
     return banded;
@@ -215,8 +219,7 @@ QStyle* FrameStyle() {
 
 void UseDeferredIconStyle() {
     QStyle* style = QApplication::style();
-    if (dynamic_cast<DeferredIconStyle*>(style) ||
-        style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    if (dynamic_cast<DeferredIconStyle*>(style) || !IsFusion(style))
         return;
     // The proxy takes the style over; the application then owns the proxy.
     QApplication::setStyle(new DeferredIconStyle(style));
